@@ -1,5 +1,7 @@
 #include "engine/render/sprite_batch.h"
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -14,8 +16,8 @@ std::uint32_t SpriteBatch::pack(const Color& c) {
 }
 
 void SpriteBatch::clear() {
-    vertices_.clear();
-    indices_.clear();
+    vertex_count_ = 0;
+    index_count_ = 0;
     commands_.clear();
 }
 
@@ -23,13 +25,19 @@ BatchVertex* SpriteBatch::reserve(TextureStorage* texture, ShaderMaterial* mater
                                   std::uint32_t vertex_count, std::uint32_t index_count, bool copy_screen) {
     if (copy_screen || commands_.empty() || commands_.back().texture != texture ||
         commands_.back().material != material) {
-        commands_.push_back({texture, material, static_cast<std::uint32_t>(indices_.size()), 0, copy_screen});
+        commands_.push_back({texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen});
     }
     commands_.back().index_count += index_count;
-    reserve_base_ = static_cast<std::uint32_t>(vertices_.size());
+    if (vertex_count_ + vertex_count > vertices_.size()) {
+        vertices_.resize(std::max(vertices_.size() * 2, vertex_count_ + vertex_count + 1024));
+    }
+    if (index_count_ + index_count > indices_.size()) {
+        indices_.resize(std::max(indices_.size() * 2, index_count_ + index_count + 1536));
+    }
+    reserve_base_ = static_cast<std::uint32_t>(vertex_count_);
     reserve_indices_ = index_count;
-    vertices_.resize(vertices_.size() + vertex_count);
-    indices_.resize(indices_.size() + index_count);
+    vertex_count_ += vertex_count;
+    index_count_ += index_count;
     return vertices_.data() + reserve_base_;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -37,22 +38,25 @@ class SpriteBatch {
     // new vertex; indices given to push_index are relative to it.
     BatchVertex* reserve(TextureStorage* texture, ShaderMaterial* material, std::uint32_t vertex_count,
                          std::uint32_t index_count, bool copy_screen = false);
-    std::uint32_t* reserved_indices() { return indices_.data() + indices_.size() - reserve_indices_; }
+    std::uint32_t* reserved_indices() { return indices_.data() + index_count_ - reserve_indices_; }
     std::uint32_t reserved_base() const { return reserve_base_; }
 
     // A textured quad, corners given already transformed.
     void push_quad(TextureStorage* texture, ShaderMaterial* material, const Vec2 corners[4], const Rect2& uv,
                    std::uint32_t color, const Rect2& local);
 
-    const std::vector<BatchVertex>& vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    std::span<const BatchVertex> vertices() const { return {vertices_.data(), vertex_count_}; }
+    std::span<const std::uint32_t> indices() const { return {indices_.data(), index_count_}; }
     const std::vector<BatchCommand>& commands() const { return commands_; }
 
     static std::uint32_t pack(const Color& c);
 
   private:
+    // Sized past the counts and never shrunk: filling a frame then writes into memory that is already there.
     std::vector<BatchVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::size_t vertex_count_ = 0;
+    std::size_t index_count_ = 0;
     std::vector<BatchCommand> commands_;
     std::uint32_t reserve_base_ = 0;
     std::uint32_t reserve_indices_ = 0;
