@@ -64,8 +64,8 @@ void TextLayout::update() {
     }
     if (!shaped_) {
         paragraphs_.clear();
-        rtl_ = direction_ == TextDirection::rtl ||
-               (direction_ == TextDirection::automatic && TextShaper::detect_rtl(codepoints_));
+        rtl_ = direction_ == TextDirection::RTL ||
+               (direction_ == TextDirection::AUTO && TextShaper::detect_rtl(codepoints_));
         if (font_) {
             std::size_t start = 0;
             while (true) {
@@ -190,11 +190,11 @@ float TextLayout::line_x(std::size_t i, float box_width, HorizontalAlignment ali
     }
     float free = box_width - lines_[i].width;
     switch (alignment) {
-        case HorizontalAlignment::left:
+        case HorizontalAlignment::LEFT:
             return 0.0f;
-        case HorizontalAlignment::center:
+        case HorizontalAlignment::CENTER:
             return std::floor(free * 0.5f);
-        case HorizontalAlignment::right:
+        case HorizontalAlignment::RIGHT:
             return free;
     }
     return 0.0f;

@@ -13,8 +13,8 @@
 
 namespace eng {
 
-enum class TextDirection { automatic, ltr, rtl };
-enum class HorizontalAlignment { left, center, right };
+enum class TextDirection { AUTO, LTR, RTL };
+enum class HorizontalAlignment { LEFT, CENTER, RIGHT };
 
 class TextLayout {
   public:
@@ -54,7 +54,7 @@ class TextLayout {
     std::shared_ptr<Font> font_;
     unsigned font_revision_ = 0;
     int font_size_ = 16;
-    TextDirection direction_ = TextDirection::automatic;
+    TextDirection direction_ = TextDirection::AUTO;
     float wrap_width_ = 0.0f;
     float line_spacing_ = 0.0f;
 

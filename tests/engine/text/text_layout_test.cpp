@@ -111,7 +111,7 @@ TEST(TextLayoutTest, ShapesAgainOnlyWhenTextFontOrSizeChange) {
         {"new text", [](eng::TextLayout& l) { l.set_text("Options"); }, true},
         {"new size", [](eng::TextLayout& l) { l.set_font_size(30); }, true},
         {"new font", [&](eng::TextLayout& l) { l.set_font(arabic); }, true},
-        {"direction", [](eng::TextLayout& l) { l.set_direction(eng::TextDirection::rtl); }, true},
+        {"direction", [](eng::TextLayout& l) { l.set_direction(eng::TextDirection::RTL); }, true},
     };
     for (const Step& step : steps) {
         step.change(layout);
@@ -139,9 +139,9 @@ TEST(TextLayoutTest, AlignmentPlacesLinesInTheirBox) {
     layout.set_font(chain_font());
     layout.set_text("OK");
     float w = layout.size().x;
-    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::left), 0.0f);
-    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::right), 100.0f - w);
-    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::center), std::floor((100.0f - w) / 2));
+    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::LEFT), 0.0f);
+    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::RIGHT), 100.0f - w);
+    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::CENTER), std::floor((100.0f - w) / 2));
 }
 
 TEST(GlyphAtlasTest, RendersEachGlyphOnceIntoThePage) {
