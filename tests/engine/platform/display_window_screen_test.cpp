@@ -55,6 +55,7 @@ TEST(DisplayWindow, FollowsTheWindowSizeStateAndScaling) {
     display.begin_frame();
     EXPECT_EQ(display.visible_size(), eng::Vec2(400, 250));
     EXPECT_EQ(display.window_to_visible({800, 500}), eng::Vec2(400, 250));
+    EXPECT_EQ(display.input_mapping().map({800, 500}), eng::Vec2(400, 250));
     EXPECT_EQ(counter->size_notices, 2);
 
     display.set_window_position({20, 30});
