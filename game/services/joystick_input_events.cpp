@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_map.h"
+
 namespace game {
 
 JoystickInputEvents::JoystickInputEvents() : eng::Node("JoystickInputEvents") {
@@ -32,6 +35,18 @@ std::vector<std::string> JoystickInputEvents::translate(eng::Vec2 stick, float t
         triggers_armed_ = false;
     }
     return actions;
+}
+
+void JoystickInputEvents::send_event(const std::string& action) {
+    if (tree() != nullptr) eng::InputMap::send_action(*tree(), action);
+}
+
+void JoystickInputEvents::_process(double /*delta*/) {
+    const eng::InputMap& input = eng::InputMap::global();
+    const eng::Vec2 stick = input.get_vector("left_joystick_left", "left_joystick_right", "left_joystick_up",
+                                             "left_joystick_down");
+    const float triggers = input.get_axis("left_trigger_in", "right_trigger_in");
+    for (const std::string& action : translate(stick, triggers)) send_event(action);
 }
 
 }  // namespace game

@@ -20,6 +20,11 @@ class JoystickInputEvents : public eng::Node {
     // left); gives the actions to send, the stick's first.
     std::vector<std::string> translate(eng::Vec2 stick, float trigger_axis);
 
+    // Injects a press of the action and right after it its release.
+    void send_event(const std::string& action);
+
+    void _process(double delta) override;
+
   private:
     bool stick_armed_ = true;
     bool triggers_armed_ = true;

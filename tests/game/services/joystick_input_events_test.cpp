@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_map.h"
+
 namespace {
 
 using Actions = std::vector<std::string>;
@@ -59,6 +63,39 @@ TEST(JoystickInputEventsTest, TriggersZoomAndArmSeparatelyFromTheStick) {
     int frame = 0;
     for (const auto& f : frames)
         EXPECT_EQ(translator.translate(f.stick, f.trigger), f.expected) << "frame " << frame++;
+}
+
+}  // namespace
+
+namespace {
+
+struct ActionRecorder : eng::Node {
+    using eng::Node::Node;
+    std::vector<std::string> seen;
+    void _input(eng::InputEvent& event) override {
+        if (auto* a = event.as<eng::InputEventAction>()) seen.push_back(a->action + (a->pressed ? "+" : "-"));
+    }
+};
+
+TEST(JoystickInputEventsTest, InjectsPressAndReleaseIntoTheTreeAlsoWhilePaused) {
+    eng::SceneTree tree{eng::TreeOptions{.manual_clock = true}};
+    eng::InputMap& input = eng::InputMap::global();
+    input.load_default_actions();
+    tree.root()->add<game::JoystickInputEvents>();
+    auto* recorder = tree.root()->add<ActionRecorder>("Recorder");
+    recorder->set_process_mode(eng::ProcessMode::ALWAYS);
+    tree.set_paused(true);
+
+    input.action_press("left_joystick_right", 1.0f);
+    input.action_press("left_trigger_in", 1.0f);
+    tree.step();
+    tree.step();
+    input.action_release("left_joystick_right");
+    input.action_release("left_trigger_in");
+    tree.step();
+
+    EXPECT_EQ(recorder->seen,
+              (std::vector<std::string>{"ui_right+", "ui_right-", "zoom_out_step+", "zoom_out_step-"}));
 }
 
 }  // namespace
