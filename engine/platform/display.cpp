@@ -119,6 +119,12 @@ Vec2 Display::window_to_visible(Vec2 window_point) const {
     return visible_to_pixels().affine_inverse().xform(pixels);
 }
 
+WindowToVisible Display::input_mapping() const {
+    // Both scaling modes stretch the visible area over the whole window.
+    Vec2 window = window_ ? Vec2(window_->size()) : Vec2(pixel_size_);
+    return {window, Rect2(Vec2(0.0f), window), visible_size_};
+}
+
 Transform2D Display::visible_to_pixels() const {
     return scaling_.visible_to_pixels(Vec2(pixel_size_), design_viewport_);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/input/window_to_visible.h"
 #include "engine/platform/display_scaling.h"
 
 union SDL_Event;
@@ -54,6 +55,9 @@ class Display {
     // A point in window coordinates (as the system reports pointer and touch positions) in visible-area
     // units, under either scaling mode.
     Vec2 window_to_visible(Vec2 window_point) const;
+    // The same mapping in the form the input translator takes: window coordinates (and touch positions,
+    // which come as fractions of the window) to visible-area units.
+    WindowToVisible input_mapping() const;
     // Visible-area units to window pixels, for drawing.
     Transform2D visible_to_pixels() const;
 

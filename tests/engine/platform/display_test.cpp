@@ -88,6 +88,8 @@ TEST_F(DisplayTest, WindowPointsMapToVisibleUnitsUnderBothModes) {
         eng::Vec2 v = display_->window_to_visible(c.window_point);
         EXPECT_NEAR(v.x, c.visible_point.x, 1e-3f);
         EXPECT_NEAR(v.y, c.visible_point.y, 1e-3f);
+        EXPECT_NEAR(display_->input_mapping().map(c.window_point).x, v.x, 1e-3f);
+        EXPECT_NEAR(display_->input_mapping().map(c.window_point).y, v.y, 1e-3f);
         // And back to the pixel it came from.
         eng::Vec2 back = display_->visible_to_pixels().xform(v);
         EXPECT_NEAR(back.x, c.window_point.x, 1e-2f);
