@@ -1,12 +1,12 @@
 // Frame cost of the core's schedulers: many running tweens, many tasks resumed each frame.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
 #include "engine/core/node_2d.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
 #include "engine/core/tween.h"
-
-#include <benchmark/benchmark.h>
-
-#include <vector>
 
 namespace {
 

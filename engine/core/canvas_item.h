@@ -9,6 +9,7 @@ namespace eng {
 
 class Canvas;
 class CanvasLayer;
+class ShaderMaterial;
 
 class CanvasItem : public Node {
 public:
@@ -46,6 +47,10 @@ public:
     // The canvas layer this item is drawn in; null for the world.
     CanvasLayer* canvas_layer() const;
 
+    // Drawn with this shader material instead of the plain batch program; null for none.
+    const std::shared_ptr<ShaderMaterial>& material() const { return material_; }
+    void set_material(std::shared_ptr<ShaderMaterial> material) { material_ = std::move(material); }
+
     // Draws this item alone (children are drawn by the renderer's walk).
     virtual void _draw(Canvas& canvas) {}
 
@@ -63,6 +68,7 @@ private:
     bool z_as_relative_ = true;
     bool visible_ = true;
     Transform2D saved_global_;
+    std::shared_ptr<ShaderMaterial> material_;
 };
 
 }  // namespace eng

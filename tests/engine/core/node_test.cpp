@@ -28,8 +28,8 @@ struct Logged : eng::Node2D {
 };
 
 struct NodeTest : ::testing::Test {
+    std::vector<std::string> log;  // outlives the tree, whose end still logs exits
     SceneTree tree{eng::TreeOptions{.manual_clock = true}};
-    std::vector<std::string> log;
 };
 
 TEST_F(NodeTest, EnterParentFirstReadyChildrenFirstExitChildrenFirst) {
