@@ -98,10 +98,8 @@ int ParticleSimulation::alive_count() const {
 }
 
 Color ParticleSimulation::color_of(const Particle& particle) const {
-    const float t = static_cast<float>(std::clamp(particle.age / lifetime_, 0.0, 1.0));
-    const Color& a = settings_.color;
-    const Color& b = settings_.color_end;
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return lerp(settings_.color, settings_.color_end,
+                static_cast<float>(std::clamp(particle.age / lifetime_, 0.0, 1.0)));
 }
 
 double ParticleSimulation::emission_phase(int k) const {
