@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_stream.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,6 +181,16 @@ TEST_F(SoundContent, MusicLoopsWithoutASeamAtOneLoudness) {
     ASSERT_FALSE(levels.empty());
     const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
     EXPECT_LT(*loudest - *quietest, 0.5) << "loudness differs between tracks";
+}
+
+TEST_F(SoundContent, EngineLoadsEffectsWholeAndStreamsMusic) {
+    for (const Entry& e : all_entries(manifest)) {
+        SCOPED_TRACE(e.label);
+        auto stream = eng::AudioStream::load((kRoot / e.file["path"].get<std::string>()).string());
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(stream->streamed(), e.music);
+        EXPECT_EQ(stream->frames(), e.file["frames"].get<int64_t>());
+    }
 }
 
 // The generator run twice over a few files gives the same bytes as the build's own run.
