@@ -18,7 +18,8 @@ class AudioDecoderChunks : public testing::TestWithParam<ChunkCase> {};
 // nothing lost or repeated at the seam, whatever the chunk size.
 TEST_P(AudioDecoderChunks, ChunkedReadsMatchTheWholeFileAndWrapExactly) {
     const ChunkCase& c = GetParam();
-    auto dir = test_audio::scratch_dir("decoder_chunks");
+    // Cases run as parallel processes: each needs a folder of its own.
+    auto dir = test_audio::scratch_dir("decoder_chunks_" + std::to_string(c.chunk) + (c.loop ? "_loop" : ""));
     ASSERT_TRUE(test_audio::write_tone(dir / "tone.wav", 0.1, 10000, 2));  // 1000 frames
     auto whole = eng::AudioStream::load((dir / "tone.wav").string(), eng::AudioStream::Mode::whole);
     ASSERT_NE(whole, nullptr);
