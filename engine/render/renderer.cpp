@@ -1,0 +1,203 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shader_material.h"
+#include "engine/render/sprite_batch.h"
+#include "engine/render/texture_storage.h"
+
+namespace eng {
+
+namespace {
+constexpr int FIRST_MATERIAL_TEXTURE_UNIT = 2;
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+}  // namespace
+
+Renderer::Renderer() : default_shader_(Shader::from_source(Shader::default_fragment_source(), "batch")) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, local)));
+
+    const std::uint32_t white = 0xffffffffu;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenTextures(1, &screen_copy_);
+    glBindTexture(GL_TEXTURE_2D, screen_copy_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    if (default_shader_->program() == 0) log("Renderer: the batch program failed; nothing will be drawn");
+}
+
+Renderer::~Renderer() {
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &screen_copy_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void Renderer::begin_frame(Vec2i size) {
+    window_size_ = glm::max(size, Vec2i(1));
+    draw_calls_ = 0;
+}
+
+void Renderer::render_to_target(RenderTarget& target, const SpriteBatch& batch) {
+    if (!target.bind()) return;
+    const Color& c = target.clear_color();
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(batch, target.size(), true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::render_to_window(const SpriteBatch& batch) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_size_.x, window_size_.y);
+    glClearColor(clear_color_.r, clear_color_.g, clear_color_.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(batch, window_size_, false);
+}
+
+void Renderer::end_frame() {
+    last_draw_calls_ = draw_calls_;
+    ++frames_in_second_;
+    auto now = std::chrono::steady_clock::now();
+    float elapsed = std::chrono::duration<float>(now - second_start_).count();
+    if (elapsed >= 1.0f) {
+        fps_ = frames_in_second_ / elapsed;
+        frames_in_second_ = 0;
+        second_start_ = now;
+    }
+}
+
+void Renderer::copy_screen(Vec2i size) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, screen_copy_);
+    if (screen_copy_size_ != size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        screen_copy_size_ = size;
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
+    if (batch.commands().empty()) return;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(BatchVertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+
+    // Target pixels, y down, to clip space. A render target is drawn upside down in GL terms so that its
+    // first row is the picture's top, like every image texture.
+    float sy = top_down ? 2.0f / size.y : -2.0f / size.y;
+    float oy = top_down ? -1.0f : 1.0f;
+    Vec2 pixel(1.0f / size.x, 1.0f / size.y);
+
+    for (const BatchCommand& cmd : batch.commands()) {
+        if (cmd.copy_screen) copy_screen(size);
+        if (cmd.index_count == 0) continue;
+        Shader* shader =
+            cmd.material && cmd.material->shader() ? cmd.material->shader().get() : default_shader_.get();
+        unsigned program = shader->program();
+        if (program == 0) continue;
+        glUseProgram(program);
+        glUniform4f(shader->uniform_location("u_projection"), 2.0f / size.x, sy, -1.0f, oy);
+        if (cmd.material) {
+            // Materials speak straight alpha; the batch program premultiplied.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glUniform2f(shader->uniform_location("u_screen_pixel_size"), pixel.x, pixel.y);
+            if (cmd.material->reads_screen()) {
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, screen_copy_);
+            }
+            int unit = FIRST_MATERIAL_TEXTURE_UNIT;
+            for (const auto& [name, value] : cmd.material->parameters()) {
+                int loc = shader->uniform_location(name);
+                if (loc < 0) continue;
+                std::visit(Overloaded{
+                               [&](float f) { glUniform1f(loc, f); },
+                               [&](Vec2 v) { glUniform2f(loc, v.x, v.y); },
+                               [&](const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); },
+                               [&](const std::shared_ptr<Texture>& t) {
+                                   glActiveTexture(GL_TEXTURE0 + unit);
+                                   unsigned id = t ? t->storage()->gl_id() : 0;
+                                   glBindTexture(GL_TEXTURE_2D, id ? id : white_);
+                                   glUniform1i(loc, unit++);
+                               },
+                           },
+                           value);
+            }
+            glActiveTexture(GL_TEXTURE0);
+        } else {
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        unsigned tex = cmd.texture ? cmd.texture->gl_id() : white_;
+        glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first_index) * sizeof(std::uint32_t)));
+        ++draw_calls_;
+    }
+    glBindVertexArray(0);
+}
+
+Image Renderer::read_pixels() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image(window_size_.x, window_size_.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, window_size_.x, window_size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    image.flip_vertically();
+    return image;
+}
+
+Image Renderer::read_pixels(RenderTarget& target) const {
+    if (!target.bind()) return Image();
+    Image image(target.size().x, target.size().y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.size().x, target.size().y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return image;
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+// Turns sprite batches into GL draw calls on the window or a render target; counts calls and frames.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+#include "engine/render/shader.h"
+
+namespace eng {
+
+class RenderTarget;
+class SpriteBatch;
+
+class Renderer {
+  public:
+    // Needs a current GL 3.3 context (the window makes one).
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The colour the window is cleared to every frame.
+    void set_clear_color(const Color& color) { clear_color_ = color; }
+    const Color& clear_color() const { return clear_color_; }
+
+    // Starts a frame on a window whose drawable is `size` pixels.
+    void begin_frame(Vec2i size);
+    // Clears the target (its own clear colour) and draws the batch into it. Targets are drawn before the
+    // window in a frame so the window can show their pictures.
+    void render_to_target(RenderTarget& target, const SpriteBatch& batch);
+    // Clears the window and draws the batch into it.
+    void render_to_window(const SpriteBatch& batch);
+    // Closes the frame: the draw-call count and the frame rate move on.
+    void end_frame();
+
+    // Draw calls issued during the last finished frame.
+    int draw_calls() const { return last_draw_calls_; }
+    // Frames finished during the last whole second.
+    float fps() const { return fps_; }
+    // The window's picture as drawn so far this frame, top row first.
+    Image read_pixels() const;
+    Image read_pixels(RenderTarget& target) const;
+
+  private:
+    void draw(const SpriteBatch& batch, Vec2i size, bool top_down);
+    void copy_screen(Vec2i size);
+
+    Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
+    Vec2i window_size_{0, 0};
+    std::shared_ptr<Shader> default_shader_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    unsigned white_ = 0;
+    unsigned screen_copy_ = 0;
+    Vec2i screen_copy_size_{0, 0};
+    int draw_calls_ = 0;
+    int last_draw_calls_ = 0;
+    float fps_ = 0.0f;
+    int frames_in_second_ = 0;
+    std::chrono::steady_clock::time_point second_start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+// The draw walk of the tree: the world through its current camera, then the canvas layers in screen space,
+// and every active offscreen view into its own target.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite_batch.h"
+
+namespace eng {
+
+class CanvasItem;
+class CanvasLayer;
+class Node;
+class OffscreenView;
+class Renderer;
+
+class SceneDrawer {
+  public:
+    // Fills `batch` with the window's picture: layers below 0, the world seen through its current camera,
+    // then layers from 0 up, each in tree order sorted stably by z index. `to_pixels` maps visible-area
+    // units to window pixels. Needs no GL.
+    void fill_window(Node* root, Vec2 visible_size, const Transform2D& to_pixels, SpriteBatch& batch);
+    // The active offscreen views that the last fill_window met.
+    const std::vector<OffscreenView*>& views() const { return views_; }
+    // Fills `batch` with what the view shows, in its target's pixels.
+    void fill_view(OffscreenView& view, SpriteBatch& batch);
+
+    // A whole frame: offscreen views first, so the window can show their pictures, then the window.
+    void draw_frame(Node* root, Renderer& renderer, Vec2i pixel_size, Vec2 visible_size,
+                    const Transform2D& to_pixels);
+
+  private:
+    struct Entry {
+        CanvasItem* item;
+        Transform2D transform;
+        Color modulate;
+        int z;
+    };
+    void collect(Node* node, const Transform2D& transform, const Color& modulate, int z, bool world);
+    void collect_item(CanvasItem* item, const Transform2D& parent, const Color& modulate, int z, bool world);
+    void emit(const Transform2D& view, SpriteBatch& batch);
+
+    std::vector<Entry> entries_;
+    std::vector<CanvasLayer*> layers_;
+    std::vector<OffscreenView*> views_;
+    SpriteBatch window_batch_;
+    SpriteBatch view_batch_;
+};
+
+}  // namespace eng

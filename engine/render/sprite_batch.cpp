@@ -1,0 +1,63 @@
+#include "engine/render/sprite_batch.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+std::uint32_t byte(float v) {
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<std::uint32_t>(v * 255.0f + 0.5f);
+}
+}  // namespace
+
+std::uint32_t SpriteBatch::pack(const Color& c) {
+    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
+}
+
+void SpriteBatch::clear() {
+    vertex_count_ = 0;
+    index_count_ = 0;
+    commands_.clear();
+}
+
+BatchVertex* SpriteBatch::reserve(TextureStorage* texture, ShaderMaterial* material,
+                                  std::uint32_t vertex_count, std::uint32_t index_count, bool copy_screen) {
+    if (copy_screen || commands_.empty() || commands_.back().texture != texture ||
+        commands_.back().material != material) {
+        commands_.push_back({texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen});
+    }
+    commands_.back().index_count += index_count;
+    if (vertex_count_ + vertex_count > vertices_.size()) {
+        vertices_.resize(std::max(vertices_.size() * 2, vertex_count_ + vertex_count + 1024));
+    }
+    if (index_count_ + index_count > indices_.size()) {
+        indices_.resize(std::max(indices_.size() * 2, index_count_ + index_count + 1536));
+    }
+    reserve_base_ = static_cast<std::uint32_t>(vertex_count_);
+    reserve_indices_ = index_count;
+    vertex_count_ += vertex_count;
+    index_count_ += index_count;
+    return vertices_.data() + reserve_base_;
+}
+
+void SpriteBatch::push_quad(TextureStorage* texture, ShaderMaterial* material, const Vec2 corners[4],
+                            const Rect2& uv, std::uint32_t color, const Rect2& local) {
+    BatchVertex* v = reserve(texture, material, 4, 6);
+    Vec2 uv_end = uv.end();
+    Vec2 local_end = local.end();
+    v[0] = {corners[0], uv.position, color, local.position};
+    v[1] = {corners[1], {uv_end.x, uv.position.y}, color, {local_end.x, local.position.y}};
+    v[2] = {corners[2], uv_end, color, local_end};
+    v[3] = {corners[3], {uv.position.x, uv_end.y}, color, {local.position.x, local_end.y}};
+    std::uint32_t b = reserve_base_;
+    std::uint32_t* i = reserved_indices();
+    i[0] = b;
+    i[1] = b + 1;
+    i[2] = b + 2;
+    i[3] = b;
+    i[4] = b + 2;
+    i[5] = b + 3;
+}
+
+}  // namespace eng

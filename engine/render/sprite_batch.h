@@ -1,0 +1,65 @@
+// The CPU side of drawing: vertices, indices and the runs of one texture and shader that become draw calls.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class TextureStorage;
+class ShaderMaterial;
+
+struct BatchVertex {
+    Vec2 position;  // target pixels
+    Vec2 uv;
+    std::uint32_t color;  // RGBA8, straight alpha, red in the lowest byte
+    Vec2 local;           // the item's own coordinates, for shader materials
+};
+
+// One draw call: a run of triangles sharing texture and material.
+struct BatchCommand {
+    TextureStorage* texture;   // null draws untextured (white)
+    ShaderMaterial* material;  // null draws with the batch program
+    std::uint32_t first_index;
+    std::uint32_t index_count;
+    bool copy_screen;  // take a copy of the frame so far before this run
+};
+
+class SpriteBatch {
+  public:
+    // Empties the batch, keeping its memory for the next frame.
+    void clear();
+
+    // Room for `vertex_count` vertices and `index_count` indices in the run of this texture and material,
+    // starting a new run when they differ from the last one or when `new_run` is asked. Returns the first
+    // new vertex; indices given to push_index are relative to it.
+    BatchVertex* reserve(TextureStorage* texture, ShaderMaterial* material, std::uint32_t vertex_count,
+                         std::uint32_t index_count, bool copy_screen = false);
+    std::uint32_t* reserved_indices() { return indices_.data() + index_count_ - reserve_indices_; }
+    std::uint32_t reserved_base() const { return reserve_base_; }
+
+    // A textured quad, corners given already transformed.
+    void push_quad(TextureStorage* texture, ShaderMaterial* material, const Vec2 corners[4], const Rect2& uv,
+                   std::uint32_t color, const Rect2& local);
+
+    std::span<const BatchVertex> vertices() const { return {vertices_.data(), vertex_count_}; }
+    std::span<const std::uint32_t> indices() const { return {indices_.data(), index_count_}; }
+    const std::vector<BatchCommand>& commands() const { return commands_; }
+
+    static std::uint32_t pack(const Color& c);
+
+  private:
+    // Sized past the counts and never shrunk: filling a frame then writes into memory that is already there.
+    std::vector<BatchVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::size_t vertex_count_ = 0;
+    std::size_t index_count_ = 0;
+    std::vector<BatchCommand> commands_;
+    std::uint32_t reserve_base_ = 0;
+    std::uint32_t reserve_indices_ = 0;
+};
+
+}  // namespace eng

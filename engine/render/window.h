@@ -1,0 +1,62 @@
+// The game's one SDL window with its OpenGL 3.3 core context and the renderer that draws into it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+struct WindowOptions {
+    std::string title = "Patchwork";
+    Vec2i size{1280, 720};
+    // Negative: centred on the screen.
+    Vec2i position{-1, -1};
+    bool fullscreen = false;
+    bool vsync = true;
+    bool resizable = true;
+};
+
+class Window {
+  public:
+    // Null, with one log line saying why, when SDL or GL cannot give a window.
+    static std::unique_ptr<Window> create(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Window size in screen coordinates, as the system reports and sets it.
+    Vec2i size() const;
+    void set_size(Vec2i size);
+    // The drawable's size in pixels; differs from size() on high-DPI screens.
+    Vec2i pixel_size() const;
+    Vec2i position() const;
+    void set_position(Vec2i position);
+    bool fullscreen() const;
+    // Desktop fullscreen: the screen's own mode, no mode switch.
+    void set_fullscreen(bool on);
+    bool vsync() const { return vsync_; }
+    void set_vsync(bool on);
+    bool has_focus() const;
+    // The index of the display the window is on.
+    int display_index() const;
+
+    Renderer& renderer() { return *renderer_; }
+    // Shows the frame drawn since the last swap.
+    void swap();
+    SDL_Window* sdl_window() const { return window_; }
+
+  private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#include "game/static_scripts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace game {
+
+double StaticScripts::ease_in_out(double to_curve) {
+    const double t = std::clamp(to_curve, 0.0, 1.0);
+    return 0.5 - std::cos(t * std::numbers::pi) * 0.5;
+}
+
+std::vector<std::string> StaticScripts::supported_expansions(const FeatureTest& has_feature) {
+    // A build tagged with both carries "bormish" alone: the tags are tested in this order.
+    if (has_feature("bormish")) return {"bormish"};
+    if (has_feature("zandrel")) return {"zandrel"};
+    return {"zandrel", "bormish"};
+}
+
+std::string StaticScripts::font_path_by_group(std::string_view font_group) {
+    std::string group(font_group);
+    std::transform(group.begin(), group.end(), group.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (group == "arabic") return "assets/fonts/arabic.ttf";
+    if (group == "cyrillic") return "assets/fonts/cyrillic.ttf";
+    if (group == "asia" || group == "hangul") return "assets/fonts/asia_hangul.ttf";
+    return "assets/fonts/latin.ttf";
+}
+
+std::string StaticScripts::snake_to_pascal(std::string_view s) {
+    std::string out;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = s.find('_', start);
+        if (end == std::string_view::npos) end = s.size();
+        std::string_view part = s.substr(start, end - start);
+        for (size_t i = 0; i < part.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(part[i]);
+            out += static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// Shared helpers without state: the easing of the game's own moves, the carried expansions, fonts by
+// group and snake-case ids turned into node names.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class StaticScripts {
+  public:
+    using FeatureTest = std::function<bool(std::string_view)>;
+
+    // 0.5 - cos(pi t) / 2 with t clamped to 0..1.
+    static double ease_in_out(double to_curve);
+
+    // The expansions a build with these feature tags carries; the first is the default of a new save.
+    static std::vector<std::string> supported_expansions(const FeatureTest& has_feature);
+
+    // The content path of the font that serves a font group ("latin" for any unknown group).
+    static std::string font_path_by_group(std::string_view font_group);
+
+    // "zandrel_4_piece_puzzle" -> "Zandrel4PiecePuzzle"; empty parts vanish.
+    static std::string snake_to_pascal(std::string_view s);
+};
+
+}  // namespace game

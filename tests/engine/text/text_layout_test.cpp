@@ -1,0 +1,184 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_shaper.h"
+#include "engine/text/utf8.h"
+
+namespace {
+
+std::shared_ptr<eng::Font> chain_font() {
+    static std::shared_ptr<eng::Font> font = [] {
+        std::string dir = PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/";
+        auto f = eng::Font::load(dir + "latin.ttf");
+        f->add_fallback(*eng::Font::load(dir + "arabic.ttf"));
+        f->add_fallback(*eng::Font::load(dir + "asia_hangul.ttf"));
+        return f;
+    }();
+    return font;
+}
+
+std::string line_text(eng::TextLayout& layout, std::size_t i) {
+    std::u32string all = eng::utf8::decode(layout.text());
+    const eng::ShapedLine& line = layout.lines()[i];
+    return eng::utf8::encode(all.substr(line.start, line.end - line.start));
+}
+
+TEST(TextLayoutTest, WrapsAtWordsAndBetweenIdeographs) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Play", 0.0f, {"Play"}},
+        {"one two three", 0.0f, {"one two three"}},
+        {"one two three", 60.0f, {"one", "two", "three"}},
+        {"one two three", 120.0f, {"one two", "three"}},
+        {"first\nsecond", 0.0f, {"first", "second"}},
+        {"first\n\nthird", 0.0f, {"first", "", "third"}},
+        // Japanese breaks between characters, but a full stop never starts a line.
+        {"あいうえお", 50.0f, {"あい", "うえ", "お"}},
+        {"あいうえ。", 50.0f, {"あい", "う", "え。"}},
+        // Korean breaks at its spaces, keeping words whole.
+        {"게임 시작", 60.0f, {"게임", "시작"}},
+    };
+    for (const Case& c : cases) {
+        eng::TextLayout layout;
+        layout.set_font(chain_font());
+        layout.set_font_size(20);
+        layout.set_text(c.text);
+        layout.set_wrap_width(c.width);
+        ASSERT_EQ(layout.lines().size(), c.lines.size()) << c.text << " at " << c.width;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(line_text(layout, i), c.lines[i]) << c.text << " at " << c.width;
+            if (c.width > 0.0f) {
+                EXPECT_LE(layout.lines()[i].width, c.width) << c.text << " line " << i;
+            }
+        }
+    }
+}
+
+TEST(TextLayoutTest, AWordWiderThanTheBoxIsCutWhereItOverflows) {
+    eng::TextLayout layout;
+    layout.set_font(chain_font());
+    layout.set_font_size(20);
+    layout.set_text("Unbreakable");
+    layout.set_wrap_width(40.0f);
+    ASSERT_GE(layout.lines().size(), 3u);
+    std::string joined;
+    for (std::size_t i = 0; i < layout.lines().size(); ++i) {
+        joined += line_text(layout, i);
+        EXPECT_LE(layout.lines()[i].width, 40.0f);
+        EXPECT_FALSE(layout.lines()[i].glyphs.empty());
+    }
+    EXPECT_EQ(joined, "Unbreakable");
+}
+
+TEST(TextLayoutTest, LinesStackWithTheirSpacing) {
+    eng::TextLayout layout;
+    layout.set_font(chain_font());
+    layout.set_font_size(20);
+    layout.set_text("a\nb\nc");
+    float plain = layout.size().y;
+    layout.set_line_spacing(5.0f);
+    EXPECT_FLOAT_EQ(layout.size().y, plain + 10.0f);
+    EXPECT_FLOAT_EQ(layout.line_top(1), layout.line_height(0) + 5.0f);
+}
+
+TEST(TextLayoutTest, ShapesAgainOnlyWhenTextFontOrSizeChange) {
+    eng::TextLayout layout;
+    layout.set_font(chain_font());
+    layout.set_text("Play the game");
+    layout.lines();
+    unsigned passes = layout.shape_passes();
+    struct Step {
+        const char* what;
+        std::function<void(eng::TextLayout&)> change;
+        bool reshapes;
+    };
+    std::string other_dir = PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/";
+    auto arabic = eng::Font::load(other_dir + "arabic.ttf");
+    const Step steps[] = {
+        {"same text", [](eng::TextLayout& l) { l.set_text("Play the game"); }, false},
+        {"same size", [](eng::TextLayout& l) { l.set_font_size(16); }, false},
+        {"wrap width", [](eng::TextLayout& l) { l.set_wrap_width(50.0f); }, false},
+        {"line spacing", [](eng::TextLayout& l) { l.set_line_spacing(3.0f); }, false},
+        {"new text", [](eng::TextLayout& l) { l.set_text("Options"); }, true},
+        {"new size", [](eng::TextLayout& l) { l.set_font_size(30); }, true},
+        {"new font", [&](eng::TextLayout& l) { l.set_font(arabic); }, true},
+        {"direction", [](eng::TextLayout& l) { l.set_direction(eng::TextDirection::RTL); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change(layout);
+        layout.lines();
+        layout.size();
+        unsigned expected = passes + (step.reshapes ? 1 : 0);
+        EXPECT_EQ(layout.shape_passes(), expected) << step.what;
+        passes = layout.shape_passes();
+    }
+}
+
+TEST(TextLayoutTest, AFallbackAddedToTheFontReshapes) {
+    std::string dir = PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/";
+    auto font = eng::Font::load(dir + "arabic.ttf");
+    eng::TextLayout layout;
+    layout.set_font(font);
+    layout.set_text("あ");
+    EXPECT_EQ(layout.lines()[0].glyphs[0].index, 0u);  // the Arabic face has no kana
+    font->add_fallback(*eng::Font::load(dir + "asia_hangul.ttf"));
+    EXPECT_NE(layout.lines()[0].glyphs[0].index, 0u);
+}
+
+TEST(TextLayoutTest, AlignmentPlacesLinesInTheirBox) {
+    eng::TextLayout layout;
+    layout.set_font(chain_font());
+    layout.set_text("OK");
+    float w = layout.size().x;
+    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::LEFT), 0.0f);
+    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::RIGHT), 100.0f - w);
+    EXPECT_FLOAT_EQ(layout.line_x(0, 100.0f, eng::HorizontalAlignment::CENTER), std::floor((100.0f - w) / 2));
+}
+
+TEST(GlyphAtlasTest, RendersEachGlyphOnceIntoThePage) {
+    eng::GlyphAtlas atlas;
+    eng::FontFace& face = *chain_font()->primary();
+    unsigned index = 0;
+    for (const auto& g : eng::TextShaper::shape(*chain_font(), 32, U"W", 0, false).glyphs) {
+        index = g.index;
+    }
+    const eng::AtlasGlyph first = atlas.glyph(face, index, 32);
+    const eng::AtlasGlyph again = atlas.glyph(face, index, 32);
+    const eng::AtlasGlyph outlined = atlas.glyph(face, index, 32, 3);
+    EXPECT_EQ(atlas.glyph_count(), 2u);
+    ASSERT_EQ(first.page, 0);
+    EXPECT_EQ(again.rect, first.rect);
+    EXPECT_GT(first.rect.size.x, 10.0f);
+    EXPECT_LT(first.offset.y, -10.0f);  // a capital stands above the baseline
+    // The outline reaches three pixels beyond the glyph on each side.
+    EXPECT_NEAR(outlined.rect.size.x, first.rect.size.x + 6.0f, 1.0f);
+    EXPECT_NEAR(outlined.offset.x, first.offset.x - 3.0f, 1.0f);
+    int covered = 0;
+    const auto& page = atlas.pages()[0];
+    for (int y = 0; y < first.rect.size.y; ++y) {
+        for (int x = 0; x < first.rect.size.x; ++x) {
+            covered += page.coverage[(first.rect.position.y + y) * eng::GlyphAtlas::PAGE_SIZE +
+                                     first.rect.position.x + x] > 128;
+        }
+    }
+    EXPECT_GT(covered, 50);
+}
+
+TEST(GlyphAtlasTest, SpacesTakeNoRoom) {
+    eng::GlyphAtlas atlas;
+    auto line = eng::TextShaper::shape(*chain_font(), 32, U" ", 0, false);
+    ASSERT_EQ(line.glyphs.size(), 1u);
+    EXPECT_EQ(atlas.glyph(*line.glyphs[0].face, line.glyphs[0].index, 32).page, -1);
+    EXPECT_GT(line.width, 0.0f);
+}
+
+}  // namespace
