@@ -9,11 +9,12 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/data/atomic_file.h"
+#include "engine/data/csv_writer.h"
 #include "tools/contentgen/content_sources.h"
 #include "tools/contentgen/name_planner.h"
 #include "tools/contentgen/patchwork_builder.h"
 #include "tools/contentgen/patchwork_spec.h"
-#include "tools/contentgen/translation_writer.h"
 
 namespace fs = std::filesystem;
 using namespace contentgen;
@@ -155,11 +156,13 @@ int main(int argc, char** argv) {
     if (failed) return 1;
 
     for (const auto& [locale, folder] : ContentSources::locales()) {
-        TranslationWriter writer;
+        // Namesakes are translated by hand, in content/translations.
+        std::string csv = eng::CsvWriter::row({"key", "text"});
         for (const auto& object : sources->objects()) {
-            if (object.namesake_of.empty()) writer.add(object.name, object.translations.at(locale));
+            if (object.namesake_of.empty())
+                csv += eng::CsvWriter::row({object.name, object.translations.at(locale)});
         }
-        if (!writer.write(translations_dir / (locale + ".csv"))) return 1;
+        if (!eng::AtomicFile::write(translations_dir / (locale + ".csv"), csv)) return 1;
     }
     if (!write_credits(out / "credits.txt", *sources)) return 1;
 

@@ -6,11 +6,11 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/data/content_table_writer.h"
 #include "tools/contentgen/collage_layout.h"
 #include "tools/contentgen/sprite_id_maker.h"
 #include "tools/contentgen/sprite_image.h"
 #include "tools/contentgen/svg_rasterizer.h"
-#include "tools/contentgen/table_writer.h"
 
 namespace contentgen {
 
@@ -177,33 +177,33 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
     std::stable_sort(by_name.begin(), by_name.end(), [](const Placed* a, const Placed* b) {
         return a->object->source->name < b->object->source->name;
     });
-    TableWriter::Json singles = TableWriter::Json::array(), multiples = TableWriter::Json::array();
+    eng::Json singles = eng::Json::array(), multiples = eng::Json::array();
     for (const PlannedObject& object : plan_)
         (object.multiple ? multiples : singles).push_back(object.source->name);
-    TableWriter::Json rows = TableWriter::Json::array();
+    eng::Json rows = eng::Json::array();
     for (const Placed* p : by_name) {
-        TableWriter::Json row;
+        eng::Json row;
         row["n"] = p->object->source->name;
         row["bb"] = {{{"x", p->box.x0}, {"y", p->box.y0}}, {{"x", p->box.x1}, {"y", p->box.y1}}};
         row["s"] = p->sprite;
         rows.push_back(row);
     }
-    TableWriter objects;
+    eng::ContentTableWriter objects;
     objects.add("SINGLES", "list", singles);
     objects.add("MULTIPLES", "list", multiples);
     objects.add("SPRITE_SCALE_FACTOR", "real", factor);
     objects.add_rows("OBJECTS", "list", rows);
     if (!objects.write(expansion_dir_ / (spec_.id + "_data"))) return false;
 
-    TableWriter::Json split_rows = TableWriter::Json::array();
+    eng::Json split_rows = eng::Json::array();
     for (const Placed& p : drawn) {
-        TableWriter::Json row;
+        eng::Json row;
         row["f"] = p.sprite;
         row["x"] = p.x;
         row["y"] = p.y;
         split_rows.push_back(row);
     }
-    TableWriter split;
+    eng::ContentTableWriter split;
     split.add("ATLAS_COUNT", "int", 1);
     split.add_rows("OBJECTS", "", split_rows);
     if (!split.write(split_dir / "objects_data")) return false;
