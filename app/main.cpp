@@ -1,1 +1,49 @@
-int main() { return 0; }
+// Start-up: arguments, content root, window, engine, game scene, loop.
+#include "engine/core/log.h"
+#include "engine/core/node_2d.h"
+#include "engine/platform/content_root.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/os.h"
+#include "game/game_arguments.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path default_content_root() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path() / "content";
+    return exe.parent_path() / "content";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    game::ParsedArguments parsed = game::parse_arguments(args);
+    if (parsed.show_help) {
+        std::fputs(game::help_text(argv[0]).c_str(), stdout);
+        return 0;
+    }
+    for (const std::string& problem : parsed.problems) eng::log(problem);
+    if (parsed.has_unknown) return 2;
+
+    eng::Os::set_user_args(parsed.user_args);
+    std::filesystem::path content = parsed.content_dir ? std::filesystem::path(*parsed.content_dir)
+                                                       : default_content_root();
+    if (!std::filesystem::is_directory(content)) {
+        eng::logf("Content folder not found: {} (build the game, or give --content DIR)", content.string());
+        return 1;
+    }
+    eng::set_content_root(content);
+
+    eng::MainLoop loop;
+    if (!loop.open(eng::WindowOptions{})) return 1;
+    loop.tree().root()->add<eng::Node2D>("GameScene");
+    loop.tree().mark_ready();
+    return loop.run();
+}

@@ -1,0 +1,88 @@
+#include "engine/platform/main_loop.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input_map.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+
+namespace eng {
+
+namespace {
+std::atomic<bool> interrupted{false};
+extern "C" void on_interrupt(int) { interrupted = true; }
+
+// A long stall (a breakpoint, a dragged window) must not become one huge step of the game.
+constexpr double MAX_FRAME_DELTA = 0.1;
+}  // namespace
+
+MainLoop::MainLoop() : tree_(std::make_unique<SceneTree>()) {
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
+}
+
+MainLoop::~MainLoop() {
+    // The tree's nodes may still hold textures: they go before the GL context.
+    tree_.reset();
+    display_.reset();
+    window_.reset();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+bool MainLoop::open(const WindowOptions& options) {
+    window_ = Window::create(options);
+    if (!window_) return false;
+    display_ = std::make_unique<Display>(window_.get());
+    InputMap::global().attach(*tree_);
+    return true;
+}
+
+void MainLoop::request_close() {
+    if (close_sent_) return;
+    close_sent_ = true;
+    tree_->propagate_notification(NOTIFICATION_WM_CLOSE_REQUEST);
+    tree_->quit(0);
+}
+
+void MainLoop::pump_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            request_close();
+            continue;
+        }
+        if (display_ && display_->handle_event(event)) continue;
+        for (auto& e : translator_.translate(event)) tree_->push_input(std::move(e));
+    }
+    if (interrupted.exchange(false)) request_close();
+}
+
+void MainLoop::run_frame(double delta) {
+    pump_events();
+    display_->begin_frame();
+    translator_.set_mapping(display_->input_mapping());
+    tree_->process_frame(delta);
+    Vec2i pixels = display_->window_size();
+    drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
+                       display_->visible_to_pixels());
+    window_->swap();
+}
+
+int MainLoop::run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!tree_->quit_requested()) {
+        Clock::time_point now = Clock::now();
+        double delta = std::min(std::chrono::duration<double>(now - last).count(), MAX_FRAME_DELTA);
+        last = now;
+        run_frame(delta);
+    }
+    return tree_->exit_code();
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+// The program's frame loop: window, display, input translation, the tree's frames and drawing. Closing
+// the window or Ctrl+C sends the tree its close notice (where the save is written) and ends the loop.
+#pragma once
+
+#include "engine/core/scene_tree.h"
+#include "engine/input/sdl_input_translator.h"
+#include "engine/platform/display.h"
+#include "engine/render/scene_drawer.h"
+#include "engine/render/window.h"
+
+#include <memory>
+
+namespace eng {
+
+class MainLoop {
+public:
+    MainLoop();
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // Opens the window; false, with the reason logged, when there is no display to open it on.
+    bool open(const WindowOptions& options);
+    SceneTree& tree() { return *tree_; }
+    Display& display() { return *display_; }
+    Window* window() { return window_.get(); }
+
+    // Runs frames until the tree asks to quit; returns its exit code.
+    int run();
+    // One frame of `delta` seconds: events, the tree, drawing and the swap.
+    void run_frame(double delta);
+
+private:
+    void pump_events();
+    void request_close();
+
+    std::unique_ptr<SceneTree> tree_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Display> display_;
+    SdlInputTranslator translator_;
+    SceneDrawer drawer_;
+    bool close_sent_ = false;
+};
+
+}  // namespace eng

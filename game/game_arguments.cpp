@@ -1,0 +1,72 @@
+#include "game/game_arguments.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+const std::vector<ArgumentSpec>& known_arguments() {
+    static const std::vector<ArgumentSpec> specs = {
+        {"--help", nullptr, "show this list and quit"},
+        {"--content", "DIR", "the content folder (default: 'content' next to the program)"},
+        {"--expansion", "ID", "expansion of a newly created save (zandrel or bormish)"},
+        {"--lang", "CODE", "interface language, e.g. fr or pt_BR"},
+        {"--lei", "INCHES", "the screen's longest edge in inches for the interface scale (6 to 12)"},
+        {"--trailer", nullptr, "capture run with a fresh temporary save, music silent"},
+        {"--screenshot", nullptr, "capture run with a fresh temporary save"},
+    };
+    return specs;
+}
+
+namespace {
+const ArgumentSpec* find_spec(const std::string& name) {
+    for (const ArgumentSpec& spec : known_arguments()) {
+        if (name == spec.name) return &spec;
+    }
+    return nullptr;
+}
+bool looks_like_flag(const std::string& s) { return s.size() > 2 && s[0] == '-' && s[1] == '-'; }
+}  // namespace
+
+ParsedArguments parse_arguments(const std::vector<std::string>& args) {
+    ParsedArguments out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const ArgumentSpec* spec = find_spec(arg);
+        if (spec == nullptr) {
+            out.problems.push_back(fmt::format("Unknown argument '{}' (see --help)", arg));
+            out.has_unknown = true;
+            continue;
+        }
+        if (arg == "--help") {
+            out.show_help = true;
+            continue;
+        }
+        if (spec->value_name == nullptr) {
+            out.user_args.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= args.size() || looks_like_flag(args[i + 1])) {
+            out.problems.push_back(fmt::format("Argument '{}' needs a value ({}); ignored", arg, spec->value_name));
+            continue;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--content") {
+            out.content_dir = value;
+        } else {
+            out.user_args.push_back(arg);
+            out.user_args.push_back(value);
+        }
+    }
+    return out;
+}
+
+std::string help_text(const std::string& program) {
+    std::string text = fmt::format("Usage: {} [arguments]\n\nArguments:\n", program);
+    for (const ArgumentSpec& spec : known_arguments()) {
+        std::string left = spec.value_name ? fmt::format("{} {}", spec.name, spec.value_name) : spec.name;
+        text += fmt::format("  {:<22}{}\n", left, spec.help);
+    }
+    return text;
+}
+
+}  // namespace game
