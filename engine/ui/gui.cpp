@@ -305,8 +305,13 @@ void Gui::update_hover(Vec2 point) {
 
 bool Gui::deliver(Control* target, InputEvent& event, bool pointer) {
     Vec2 screen_point = event_position(event);
+    // The wheel passes through controls that stop the pointer, so a list of buttons still scrolls.
+    const auto* button = event.as<InputEventMouseButton>();
+    bool wheel = button && (button->button == 4 || button->button == 5);
+    bool stopped = false;
     for (Ref<Control> c = target; c;) {
         Control* control = c.get();
+        stopped = stopped || control->mouse_filter() == Control::MouseFilter::STOP;
         if (control->can_process() && control->is_visible_in_tree()) {
             control->event_accepted_ = false;
             if (pointer) {
@@ -320,7 +325,7 @@ bool Gui::deliver(Control* target, InputEvent& event, bool pointer) {
                 return true;
             }
             if (control->event_accepted_ ||
-                (pointer && control->mouse_filter() == Control::MouseFilter::STOP)) {
+                (pointer && !wheel && control->mouse_filter() == Control::MouseFilter::STOP)) {
                 control->event_accepted_ = false;
                 event.handled = true;
                 return true;
@@ -331,6 +336,11 @@ bool Gui::deliver(Control* target, InputEvent& event, bool pointer) {
             break;
         }
         c = up;
+    }
+    // Nobody scrolled, but the wheel still went over a control: it is not the game's.
+    if (pointer && wheel && stopped) {
+        event.handled = true;
+        return true;
     }
     return false;
 }

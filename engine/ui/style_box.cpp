@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/platform/content_root.h"
 #include "engine/ui/record_fields.h"
 #include "engine/ui/style_box_empty.h"
 #include "engine/ui/style_box_flat.h"
@@ -30,6 +31,10 @@ std::shared_ptr<StyleBox> StyleBox::load(const std::filesystem::path& file) {
         held_styles()[key] = style;
     }
     return style;
+}
+
+std::shared_ptr<StyleBox> StyleBox::load_content(std::string_view content_path) {
+    return load(content_file(content_path));
 }
 
 std::shared_ptr<StyleBox> StyleBox::from_record(const nlohmann::json& record, std::string_view label) {

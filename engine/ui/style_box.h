@@ -22,6 +22,8 @@ class StyleBox {
     // from a file, reading that file again gives the same object, so a change to it shows everywhere it is
     // used.
     static std::shared_ptr<StyleBox> load(const std::filesystem::path& file);
+    // A style by content path under the game's content root ("theme/focus_stylebox").
+    static std::shared_ptr<StyleBox> load_content(std::string_view content_path);
     // A style from a record object; `label` names it in messages.
     static std::shared_ptr<StyleBox> from_record(const nlohmann::json& record, std::string_view label);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/theme.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/content_root.h"
 #include "engine/ui/record_fields.h"
 
 namespace eng {
@@ -122,6 +123,10 @@ std::shared_ptr<Theme> Theme::load(const std::filesystem::path& file,
     return theme;
 }
 
+std::shared_ptr<Theme> Theme::load_content(std::string_view content_path) {
+    return load(content_file(content_path), content_root());
+}
+
 // A font entry is a content path; the theme's fallback fonts follow it so that every script can show.
 bool Theme::read(const nlohmann::json& record, const std::string& label,
                  const std::filesystem::path& content_root) {
@@ -135,14 +140,22 @@ bool Theme::read(const nlohmann::json& record, const std::string& label,
                     logf("{}: field 'fallback_fonts' should hold font paths, got {}", label, entry.dump());
                     continue;
                 }
-                if (auto f = Font::load(content_root / entry.get<std::string>())) {
+                std::filesystem::path file = content_root / entry.get<std::string>();
+                if (!std::filesystem::is_regular_file(file)) {
+                    logf("{}: font file missing: {}", label, file.string());
+                } else if (auto f = Font::load(file)) {
                     fallbacks.push_back(std::move(f));
                 }
             }
         }
     }
     auto font_at = [&](const std::string& path) -> std::shared_ptr<Font> {
-        auto font = Font::load(content_root / path);
+        std::filesystem::path file = content_root / path;
+        if (!std::filesystem::is_regular_file(file)) {
+            logf("{}: font file missing: {}", label, file.string());
+            return nullptr;
+        }
+        auto font = Font::load(file);
         if (font) {
             for (const auto& fb : fallbacks) {
                 font->add_fallback(*fb);

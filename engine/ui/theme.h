@@ -23,6 +23,8 @@ class Theme {
     // caller holds the theme read from a file, reading the file again gives that same theme.
     static std::shared_ptr<Theme> load(const std::filesystem::path& file,
                                        const std::filesystem::path& content_root);
+    // A theme by content path under the game's content root ("theme/theme_quillmere").
+    static std::shared_ptr<Theme> load_content(std::string_view content_path);
 
     bool has_stylebox(std::string_view type, std::string_view name) const;
     std::shared_ptr<StyleBox> get_stylebox(std::string_view type, std::string_view name) const;
