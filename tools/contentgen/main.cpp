@@ -15,6 +15,7 @@
 #include "tools/contentgen/name_planner.h"
 #include "tools/contentgen/patchwork_builder.h"
 #include "tools/contentgen/patchwork_spec.h"
+#include "tools/contentgen/ui_icons.h"
 
 namespace fs = std::filesystem;
 using namespace contentgen;
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
         if (!eng::AtomicFile::write(translations_dir / (locale + ".csv"), csv)) return 1;
     }
     if (!write_credits(out / "credits.txt", *sources)) return 1;
+    if (!UiIcons::build(art / "ui", out / "assets" / "ui")) return 1;
 
     std::uintmax_t bytes = 0;
     for (std::size_t p = 0; p < specs.size(); ++p) {
