@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/data/content_table.h"
+#include "engine/platform/content_root.h"
 
 namespace game {
 
@@ -70,6 +73,15 @@ bool read_row(const eng::Json& row, std::size_t index, Faults& faults,
         out.sprite = row["s"].get<std::string>();
     }
     return true;
+}
+
+// The table's text parsed; a missing file says so once, with the caller's message, and nothing more.
+std::shared_ptr<eng::ContentTable> read_table(const std::string& path) {
+    std::ifstream in(eng::content_file(path), std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return eng::ContentTable::parse(text.str(), path);
 }
 
 }  // namespace
@@ -157,7 +169,7 @@ bool PatchworkDataCache::load_patchwork_data(const std::string& expansion,
                                              const std::string& patchwork_name) {
     if (contains(expansion, patchwork_name)) return true;
     const std::string path = table_path(expansion, patchwork_name);
-    auto table = eng::ContentTable::load(path);
+    auto table = read_table(path);
     if (!table) {
         eng::logf("{}{}", LOAD_FAILED, path);
         return false;

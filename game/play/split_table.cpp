@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/data/content_table.h"
+#include "engine/platform/content_root.h"
 
 namespace game {
 
@@ -19,6 +22,15 @@ bool read_whole(const eng::Json& value, int& out) {
     if (v != std::floor(v) || std::abs(v) > 1e9) return false;
     out = static_cast<int>(v);
     return true;
+}
+
+// The table's text parsed; a missing file says so once, with the caller's message, and nothing more.
+std::shared_ptr<eng::ContentTable> read_table(const std::string& path) {
+    std::ifstream in(eng::content_file(path), std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return eng::ContentTable::parse(text.str(), path);
 }
 
 }  // namespace
@@ -39,7 +51,7 @@ bool SplitTable::is_sprite_id(std::string_view id) {
 
 std::optional<SplitTable> SplitTable::load(const std::string& split_folder) {
     const std::string path = split_folder + "objects_data";
-    auto table = eng::ContentTable::load(path);
+    auto table = read_table(path);
     if (!table) {
         eng::logf("{}{}", LOAD_FAILED, path);
         return std::nullopt;
