@@ -5,11 +5,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/platform/os.h"
+
 namespace game {
 
 double StaticScripts::ease_in_out(double to_curve) {
     const double t = std::clamp(to_curve, 0.0, 1.0);
     return 0.5 - std::cos(t * std::numbers::pi) * 0.5;
+}
+
+std::vector<std::string> StaticScripts::supported_expansions() {
+    return supported_expansions([](std::string_view tag) { return eng::Os::has_feature(tag); });
 }
 
 std::vector<std::string> StaticScripts::supported_expansions(const FeatureTest& has_feature) {

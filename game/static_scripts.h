@@ -16,7 +16,9 @@ class StaticScripts {
     // 0.5 - cos(pi t) / 2 with t clamped to 0..1.
     static double ease_in_out(double to_curve);
 
-    // The expansions a build with these feature tags carries; the first is the default of a new save.
+    // The expansions this build carries; the first is the default of a new save.
+    static std::vector<std::string> supported_expansions();
+    // The same decision for any set of build feature tags.
     static std::vector<std::string> supported_expansions(const FeatureTest& has_feature);
 
     // The content path of the font that serves a font group ("latin" for any unknown group).
