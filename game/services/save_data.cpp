@@ -40,8 +40,8 @@ SaveData* SaveData::get() { return instance; }
 void SaveData::_enter_tree() { instance = this; }
 
 void SaveData::_exit_tree() {
-    // The game is shutting down: keep the progress and mirror it.
-    if (data) save(CloudSync::FORCE);
+    // The game is shutting down: keep the progress and mirror it (unless the close notice just did).
+    if (data && !saved_at_close_) save(CloudSync::FORCE);
     services_->cloud_changed.disconnect(cloud_connection_);
     if (instance == this) instance = nullptr;
 }
@@ -97,6 +97,10 @@ void SaveData::_process(double delta) {
 
 void SaveData::_notification(int what) {
     if (what == eng::NOTIFICATION_APPLICATION_FOCUS_OUT) _on_window_focus_exited();
+    if (what == eng::NOTIFICATION_WM_CLOSE_REQUEST && data && !saved_at_close_) {
+        save(CloudSync::FORCE);
+        saved_at_close_ = true;
+    }
 }
 
 void SaveData::_on_window_focus_exited() {

@@ -104,6 +104,7 @@ class SaveData : public eng::Node {
 
     std::shared_ptr<PlatformServices> services_;
     uint64_t save_time_ = 0;
+    bool saved_at_close_ = false;
     eng::Connection cloud_connection_;
 };
 
