@@ -33,7 +33,7 @@ class CollageLayout {
     explicit CollageLayout(const PatchworkSpec& spec);
 
     // Places the pieces in drawing order (a later one lies over the earlier ones); the first is kept near the
-    // middle. Every centre keeps its piece's box within the spec's extent.
+    // middle. Every centre keeps its piece's box within the patchwork's extent.
     std::vector<CollageCentre> place(const std::vector<CollagePiece>& pieces, std::mt19937_64& rng);
 
     // Share of the grid that no picture covers, after `place`.
