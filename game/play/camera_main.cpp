@@ -78,7 +78,8 @@ CameraMain::InterfaceScale CameraMain::calculate_interface_scale(eng::Vec2i scre
     out.large_screen = longest > MAX_INCH;
     double inches = std::clamp(longest, MIN_INCH, MAX_INCH);
     if (large_text) inches = std::clamp(inches, MIN_INCH, TV_INCH);
-    if (override_longest_edge_inches > 0.0) inches = std::clamp(override_longest_edge_inches, MIN_INCH, MAX_INCH);
+    if (override_longest_edge_inches > 0.0)
+        inches = std::clamp(override_longest_edge_inches, MIN_INCH, MAX_INCH);
     out.base_content_scale_factor = 2.0 - (inches - MIN_INCH) / MIN_INCH;
     return out;
 }
@@ -92,7 +93,8 @@ eng::DisplayScaling CameraMain::choose_content_scaling(eng::Vec2i window_pixels,
         return {eng::ContentScaleMode::FITTED, 2.0f};
     }
     const double s = 0.5 * base_factor;
-    if (wx < wp * s || wy < hp * s) return {eng::ContentScaleMode::FITTED, static_cast<float>(base_factor / s)};
+    if (wx < wp * s || wy < hp * s)
+        return {eng::ContentScaleMode::FITTED, static_cast<float>(base_factor / s)};
     return {eng::ContentScaleMode::FIXED, static_cast<float>(base_factor)};
 }
 
@@ -104,7 +106,8 @@ double CameraMain::parse_longest_edge_inches(const std::optional<std::string>& v
     while (first != last && (*first == ' ' || *first == '+')) ++first;
     const auto [end, error] = std::from_chars(first, last, inches);
     if (error != std::errc() || end == first || !std::isfinite(inches) || inches <= 0.0) {
-        eng::logf("CameraMain: --lei '{}' is no positive number of inches; the screen's own size holds", *value);
+        eng::logf("CameraMain: --lei '{}' is no positive number of inches; the screen's own size holds",
+                  *value);
         return 0.0;
     }
     return inches;
@@ -133,12 +136,11 @@ void CameraMain::_ready() {
     override_longest_edge_inches_ = parse_longest_edge_inches(eng::Os::user_arg_value("--lei"));
     touch_down_world_position_ = INVALID_TOUCH_DOWN;
     const eng::InputMap& input = eng::InputMap::global();
-    left_stick_deadzone_ = std::max({input.action_get_deadzone("left_joystick_left"),
-                                     input.action_get_deadzone("left_joystick_right"),
-                                     input.action_get_deadzone("left_joystick_up"),
-                                     input.action_get_deadzone("left_joystick_down")});
-    eng::InputMap::global().event_observed.connect(this,
-                                                   [this](const eng::InputEvent& e) { on_input_observed(e); });
+    left_stick_deadzone_ = std::max(
+        {input.action_get_deadzone("left_joystick_left"), input.action_get_deadzone("left_joystick_right"),
+         input.action_get_deadzone("left_joystick_up"), input.action_get_deadzone("left_joystick_down")});
+    eng::InputMap::global().event_observed.connect(
+        this, [this](const eng::InputEvent& e) { on_input_observed(e); });
     if (ResolutionMonitor* monitor = ResolutionMonitor::get()) {
         monitor->resolution_changed.connect(this, [this] { _on_resolution_changed(); });
     } else {

@@ -41,10 +41,10 @@ class CameraMain : public eng::Camera2D {
     static constexpr double DEFAULT_DPI = 96.0;
 
     // --- Control ----------------------------------------------------------------------------------
-    static constexpr double BASE_DRAG_THRESHOLD = 20.0;  // visible-area units
+    static constexpr double BASE_DRAG_THRESHOLD = 20.0;          // visible-area units
     static constexpr std::int64_t TOUCH_HOLD_IGNORE_TIME = 400;  // ms
-    static constexpr double INERTIA_IGNORE_THRESHOLD = 250.0;  // patchwork units per second
-    static constexpr std::int64_t DRAG_TIME_MAX = 100;  // ms
+    static constexpr double INERTIA_IGNORE_THRESHOLD = 250.0;    // patchwork units per second
+    static constexpr std::int64_t DRAG_TIME_MAX = 100;           // ms
     static constexpr double LEFT_STICK_SPEED = 800.0;
     static constexpr double RIGHT_STICK_ZOOM_SPEED = 1.5;
     static constexpr double FADE_CROSSHAIR_TIME = 6.0;
@@ -97,7 +97,8 @@ class CameraMain : public eng::Camera2D {
     // The limits and levels for a visible area, the design viewport, a picture and its sprite scale
     // factor; nothing when the visible area, the viewport or the factor has no positive size.
     static std::optional<ZoomLimits> calculate_zoom_limits(eng::Vec2 visible_size, eng::Vec2 design_viewport,
-                                                           eng::Vec2i patchwork_size, double sprite_scale_factor);
+                                                           eng::Vec2i patchwork_size,
+                                                           double sprite_scale_factor);
     // The interface scale for the screen's physical size; a DPI that is not positive counts as DEFAULT_DPI,
     // and an override of 0 or less is none.
     static InterfaceScale calculate_interface_scale(eng::Vec2i screen_pixels, double dpi, bool large_text,
