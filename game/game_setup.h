@@ -12,7 +12,7 @@
 namespace game {
 
 struct GameSetup {
-    // The cloud store, Game Center and Steam; none available when null.
+    // The cloud store, Game Center and Steam; the engine's when null.
     std::shared_ptr<PlatformServices> platform;
     // The screen groups; an empty "GameScene" when null.
     std::unique_ptr<eng::Node> game_scene;
