@@ -37,6 +37,7 @@ foreach(pair IN LISTS FONT_SOURCES)
 endforeach()
 
 add_custom_target(content ALL DEPENDS ${CONTENT_OUTPUTS})
+include(${CMAKE_SOURCE_DIR}/cmake/soundgen.cmake)
 if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/contentgen.cmake)
   include(${CMAKE_SOURCE_DIR}/cmake/contentgen.cmake)
 endif()

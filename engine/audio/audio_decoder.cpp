@@ -52,6 +52,23 @@ int64_t AudioDecoder::read(int16_t* out, int64_t frames) {
     return got;
 }
 
+int64_t AudioDecoder::read_looping(int16_t* out, int64_t frames, bool loop) {
+    int64_t filled = 0;
+    bool just_rewound = false;
+    while (filled < frames) {
+        const int64_t got = read(out + filled * channels_, frames - filled);
+        filled += got;
+        if (got > 0) {
+            just_rewound = false;
+            continue;
+        }
+        // A file that yields nothing right after a rewind would loop here for ever.
+        if (!loop || just_rewound || !rewind()) break;
+        just_rewound = true;
+    }
+    return filled;
+}
+
 bool AudioDecoder::rewind() { return seek(0); }
 
 bool AudioDecoder::seek(int64_t frame) {

@@ -24,6 +24,9 @@ class AudioDecoder {
 
     // Reads up to `frames` interleaved frames; returns how many were read (0 at the end).
     int64_t read(int16_t* out, int64_t frames);
+    // Like `read`, but a looping read goes on from the first frame at the end, to the sample;
+    // fewer frames come back only at the end of a stream that does not loop (or of a broken one).
+    int64_t read_looping(int16_t* out, int64_t frames, bool loop);
     // Goes back to the first frame; false (with a log line) when the file cannot seek.
     bool rewind();
     // Goes to a frame; false (with a log line) when the file cannot seek.

@@ -162,22 +162,8 @@ bool AudioPlayback::fill_chunk(unsigned buffer) {
     if (!decoder_ || decoder_done_) return false;
     const int channels = decoder_->channels();
     chunk_samples_.resize(static_cast<size_t>(kChunkFrames * channels));
-    int64_t filled = 0;
-    bool just_rewound = false;
-    while (filled < kChunkFrames) {
-        const int64_t got = decoder_->read(chunk_samples_.data() + filled * channels, kChunkFrames - filled);
-        filled += got;
-        if (got > 0) {
-            just_rewound = false;
-            continue;
-        }
-        // A file that yields nothing right after a rewind would loop here for ever.
-        if (!stream_->loop() || just_rewound || !decoder_->rewind()) {
-            decoder_done_ = true;
-            break;
-        }
-        just_rewound = true;
-    }
+    const int64_t filled = decoder_->read_looping(chunk_samples_.data(), kChunkFrames, stream_->loop());
+    if (filled < kChunkFrames) decoder_done_ = true;
     if (filled == 0) return false;
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, chunk_samples_.data(),
                  static_cast<ALsizei>(filled * channels * sizeof(int16_t)), decoder_->sample_rate());

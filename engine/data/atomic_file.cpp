@@ -56,8 +56,9 @@ std::string_view AtomicFile::step_name(SaveStep step) {
 void AtomicFile::set_fault_hook(FaultHook hook) { fault_hook() = std::move(hook); }
 
 std::filesystem::path AtomicFile::temp_path_for(const std::filesystem::path& path) {
+    // One temporary per process: two copies of the game saving the same file never write into each other's.
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += ".tmp" + std::to_string(::getpid());
     return temp;
 }
 

@@ -20,7 +20,8 @@ class AtomicFile {
     // returned.
     static bool write(const std::filesystem::path& path, std::string_view text);
 
-    // The temporary file that `write` uses for `path`; a leftover one is simply overwritten next time.
+    // The temporary file that `write` uses for `path` in this process; one left by a crash is overwritten by
+    // the next save of a process with the same id, and is never mistaken for the file itself.
     static std::filesystem::path temp_path_for(const std::filesystem::path& path);
 
     // Tests inject failures here; an empty hook turns injection off.

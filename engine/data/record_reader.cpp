@@ -10,8 +10,8 @@
 
 namespace eng {
 
-RecordReader::RecordReader(std::string source, RecordReadOptions options)
-    : source_(std::move(source)), options_(std::move(options)) {}
+RecordReader::RecordReader(std::string source, RecordReadOptions options, std::string subject)
+    : source_(std::move(source)), options_(std::move(options)), subject_(std::move(subject)) {}
 
 std::string RecordReader::describe(const Json& value) {
     auto shorten = [](std::string text) { return text.size() > 40 ? text.substr(0, 37) + "..." : text; };
@@ -38,7 +38,7 @@ std::string RecordReader::describe(const Json& value) {
 bool RecordReader::fail(std::string_view message) {
     if (error_.empty()) {
         error_ = path_.empty() ? fmt::format("{}: {}", source_, message)
-                               : fmt::format("{}: field {}: {}", source_, path_, message);
+                               : fmt::format("{}: {} {}: {}", source_, subject_, path_, message);
     }
     return false;
 }
@@ -98,7 +98,8 @@ std::shared_ptr<Record> RecordReader::read_record(const Json& value, std::string
 
     const auto& fields = record->fields();
     // Unknown fields are refused before any setter runs, so a rejected record has had no effects.
-    for (const auto& [key, item] : value.items()) {
+    for (const auto& entry : value.items()) {
+        const std::string& key = entry.key();
         if (key == "type") continue;
         bool known =
             std::any_of(fields.begin(), fields.end(), [&](const RecordField& f) { return f.name() == key; });

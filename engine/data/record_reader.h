@@ -25,7 +25,8 @@ class RecordReader {
   public:
     using Factory = std::function<std::shared_ptr<Record>()>;
 
-    RecordReader(std::string source, RecordReadOptions options = {});
+    // `subject` is the word before a value's path in messages: "field entries[2].progress".
+    RecordReader(std::string source, RecordReadOptions options = {}, std::string subject = "field");
 
     // Reads one record object; `declared` makes the type named by a field without a registry look-up.
     std::shared_ptr<Record> read_record(const Json& value, std::string_view declared_type = {},
@@ -53,6 +54,7 @@ class RecordReader {
 
     std::string source_;
     RecordReadOptions options_;
+    std::string subject_;
     std::string path_;
     std::vector<std::size_t> marks_;
     std::string error_;

@@ -136,6 +136,22 @@ struct RecordValue<Vec2i> {
     }
 };
 
+// [x, y, width, height]
+template <>
+struct RecordValue<Rect2> {
+    static Json write(const Rect2& r) {
+        return Json::array({RecordValue<float>::write(r.position.x), RecordValue<float>::write(r.position.y),
+                            RecordValue<float>::write(r.size.x), RecordValue<float>::write(r.size.y)});
+    }
+    static bool read(const Json& json, Rect2& out, RecordReader& reader) {
+        bool ok = json.is_array() && json.size() == 4;
+        for (std::size_t i = 0; ok && i < 4; ++i) ok = json[i].is_number();
+        if (!ok) return reader.expected("a rectangle [x, y, width, height]", json);
+        out = Rect2(json[0].get<float>(), json[1].get<float>(), json[2].get<float>(), json[3].get<float>());
+        return true;
+    }
+};
+
 template <class V>
 struct RecordValue<std::vector<V>> {
     static Json write(const std::vector<V>& list) {

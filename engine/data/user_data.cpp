@@ -94,8 +94,12 @@ std::optional<std::string> UserData::read_text(std::string_view path) {
 }
 
 bool UserData::write_text(std::string_view path, std::string_view text) {
+    if (path.empty()) {
+        log("UserData: cannot write text to the user-data folder itself");
+        return false;
+    }
     auto file = resolve(path);
-    if (!file || path.empty()) return false;
+    if (!file) return false;
     std::error_code error;
     std::filesystem::create_directories(root(), error);
     return AtomicFile::write(*file, text);

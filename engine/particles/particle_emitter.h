@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/node_2d.h"
 #include "engine/core/signal.h"
 #include "engine/particles/particle_simulation.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 
@@ -31,15 +33,25 @@ class ParticleEmitter : public Node2D {
     void restart() { simulation_.restart(); }
     void set_seed(uint64_t seed) { simulation_.set_seed(seed); }
 
+    // Each particle draws the texture centred on itself at its scale, tinted by its colour;
+    // with no texture, a disc `untextured_size` units across at scale 1.
+    void set_texture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    void set_untextured_size(float size) { untextured_size_ = size; }
+    float untextured_size() const { return untextured_size_; }
+
     const ParticleSimulation& simulation() const { return simulation_; }
 
     // The last particle died and no more are coming (after a one-shot, or once emission stopped).
     Signal<> finished;
 
     void _process(double delta) override;
+    void _draw(Canvas& canvas) override;
 
   private:
     ParticleSimulation simulation_;
+    std::shared_ptr<Texture> texture_;
+    float untextured_size_ = 4.0f;
 };
 
 }  // namespace eng

@@ -21,7 +21,8 @@ struct ParticleSettings {
     Vec2 gravity{0.0f, 980.0f};
     // Pixels per second along the direction of travel.
     Range initial_velocity{0.0f, 0.0f};
-    // Pixels per second squared along the direction of travel; negative slows a particle down.
+    // Pixels per second squared along the direction of travel at birth; negative brakes a particle
+    // and then sends it back.
     Range linear_accel{0.0f, 0.0f};
     Range scale{1.0f, 1.0f};
     // Half the size of the box, centred on the emitter, that particles start in; zero for a point.

@@ -20,6 +20,7 @@ void ParticleSimulation::set_amount(int amount) {
     amount_ = amount;
     particles_.assign(static_cast<size_t>(amount_), Particle{});
     cycle_time_ = 0.0;
+    next_slot_ = 0;
 }
 
 void ParticleSimulation::set_lifetime(double seconds) {
@@ -30,6 +31,7 @@ void ParticleSimulation::set_lifetime(double seconds) {
     lifetime_ = seconds;
     particles_.assign(static_cast<size_t>(amount_), Particle{});
     cycle_time_ = 0.0;
+    next_slot_ = 0;
 }
 
 void ParticleSimulation::set_emitting(bool emitting) {
@@ -40,6 +42,7 @@ void ParticleSimulation::set_emitting(bool emitting) {
 void ParticleSimulation::restart() {
     for (Particle& p : particles_) p.alive = false;
     cycle_time_ = 0.0;
+    next_slot_ = 0;
     emitting_ = true;
 }
 
@@ -68,14 +71,10 @@ bool ParticleSimulation::update(double delta) {
             if (phase < start || phase >= end) continue;
             const double age = (end - phase) + (remaining - (end - start));
             if (age < lifetime_) {
-                Particle* slot = nullptr;
-                for (Particle& p : particles_) {
-                    if (!p.alive) {
-                        slot = &p;
-                        break;
-                    }
-                    if (!slot || p.age > slot->age) slot = &p;
-                }
+                // Every particle lives as long, so the slot emitted longest ago is a dead one
+                // whenever any is, and the oldest living one otherwise.
+                Particle* slot = &particles_[next_slot_];
+                next_slot_ = (next_slot_ + 1) % particles_.size();
                 emit(*slot, age);
                 ++emitted;
             }
@@ -98,10 +97,8 @@ int ParticleSimulation::alive_count() const {
 }
 
 Color ParticleSimulation::color_of(const Particle& particle) const {
-    const float t = static_cast<float>(std::clamp(particle.age / lifetime_, 0.0, 1.0));
-    const Color& a = settings_.color;
-    const Color& b = settings_.color_end;
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return lerp(settings_.color, settings_.color_end,
+                static_cast<float>(std::clamp(particle.age / lifetime_, 0.0, 1.0)));
 }
 
 double ParticleSimulation::emission_phase(int k) const {

@@ -71,6 +71,7 @@ class ParticleSimulation {
     bool one_shot_ = false;
     bool emitting_ = true;
     double cycle_time_ = 0.0;
+    size_t next_slot_ = 0;
     uint64_t random_state_ = 0x9e3779b97f4a7c15ull;
 };
 

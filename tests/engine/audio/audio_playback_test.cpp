@@ -228,11 +228,12 @@ TEST(AudioDeviceFallback, RunsSilentWhenNoDeviceOpens) {
         EXPECT_EQ(frames_until_finished(p, 100), 30);
         return;
     }
+    const std::filesystem::path child_log = test_audio::scratch_dir("fallback_child") / "child.log";
     const std::string command = "PATCHWORK_AUDIO_FALLBACK_CHILD=1 ALSOFT_DRIVERS=no_such_backend " +
                                 std::string(PATCHWORK_TEST_BINARY_DIR) +
                                 "/tests/patchwork_tests --gtest_filter=AudioDeviceFallback.* >" +
-                                std::string(PATCHWORK_TEST_BINARY_DIR) + "/scratch/fallback_child.log 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "see build/scratch/fallback_child.log";
+                                child_log.string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << child_log;
 }
 
 }  // namespace

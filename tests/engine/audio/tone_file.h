@@ -31,7 +31,8 @@ inline bool write_tone(const std::filesystem::path& path, double seconds, int ra
     return ok;
 }
 
-// A scratch folder under the build tree, emptied for each test that asks for it.
+// A scratch folder under the build tree, emptied for each test that asks for it; tests run as
+// parallel processes, so no two may share a name.
 inline std::filesystem::path scratch_dir(const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(PATCHWORK_TEST_BINARY_DIR) / "scratch" / name;
     std::filesystem::remove_all(dir);
