@@ -42,7 +42,8 @@ void BaseUiReparent::_ready() {
             eng::RandomSource& random = eng::RandomSource::global();
             double dx = random.randf_range(0.0, SCENE_LABEL_JITTER);
             double dy = random.randf_range(0.0, SCENE_LABEL_JITTER);
-            label->set_position(label->position() + eng::Vec2(static_cast<float>(dx), static_cast<float>(dy)));
+            label->set_position(label->position() +
+                                eng::Vec2(static_cast<float>(dx), static_cast<float>(dy)));
         } else {
             label->queue_free();
         }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-BlackBackground::BlackBackground(std::string name, eng::Color color) : eng::ColorRect(std::move(name), color) {}
+BlackBackground::BlackBackground(std::string name, eng::Color color)
+    : eng::ColorRect(std::move(name), color) {}
 
 void BlackBackground::set_progress(double progress) {
     set_custom_minimum_size({target_width * static_cast<float>(progress), minimum_height});

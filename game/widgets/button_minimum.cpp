@@ -25,7 +25,8 @@ std::shared_ptr<eng::StyleBoxFlat> flat_copy(const std::shared_ptr<eng::StyleBox
 
 ButtonMinimum::ButtonMinimum() : ButtonMinimum(Settings{}) {}
 
-ButtonMinimum::ButtonMinimum(Settings settings) : eng::Node("ButtonMinimum"), settings_(std::move(settings)) {}
+ButtonMinimum::ButtonMinimum(Settings settings)
+    : eng::Node("ButtonMinimum"), settings_(std::move(settings)) {}
 
 ButtonMinimum* ButtonMinimum::attach(eng::BaseButton& button) { return attach(button, Settings{}); }
 
@@ -63,7 +64,8 @@ void ButtonMinimum::set_up() {
         mirrored_copy_ = button->has_theme_stylebox("normal_mirrored")
                              ? flat_copy(button->get_theme_stylebox("normal_mirrored"))
                              : nullptr;
-        if (!mirrored_copy_) mirrored_copy_ = std::dynamic_pointer_cast<eng::StyleBoxFlat>(normal_copy_->duplicate());
+        if (!mirrored_copy_)
+            mirrored_copy_ = std::dynamic_pointer_cast<eng::StyleBoxFlat>(normal_copy_->duplicate());
         idle_color_ = normal_copy_->bg_color();
         for (const char* state : NORMAL_STATES) button->add_theme_stylebox_override(state, normal_copy_);
         for (const char* state : MIRRORED_STATES) button->add_theme_stylebox_override(state, mirrored_copy_);

@@ -12,7 +12,8 @@ class FlashScreen : public eng::ColorRect {
   public:
     static constexpr double FLASH_DURATION = 1.0;
 
-    explicit FlashScreen(std::string name = "FlashScreen", eng::Color color = eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    explicit FlashScreen(std::string name = "FlashScreen",
+                         eng::Color color = eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
 
     // Completes when the panel is hidden again. A flash started during another restarts the fade; the panel
     // hides when the earlier one ends.

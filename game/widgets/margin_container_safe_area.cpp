@@ -43,7 +43,8 @@ SafeArea::DisplayMetrics SafeArea::read_display() const {
     eng::Rect2 safe = display->safe_area();
     metrics.safe_position = {static_cast<int>(std::lround(safe.position.x)),
                              static_cast<int>(std::lround(safe.position.y))};
-    metrics.safe_size = {static_cast<int>(std::lround(safe.size.x)), static_cast<int>(std::lround(safe.size.y))};
+    metrics.safe_size = {static_cast<int>(std::lround(safe.size.x)),
+                         static_cast<int>(std::lround(safe.size.y))};
     metrics.screen_size = display->screen_size();
     return metrics;
 }

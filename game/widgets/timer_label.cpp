@@ -1,7 +1,8 @@
 #include "game/widgets/timer_label.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "game/widgets/widget_services.h"
 

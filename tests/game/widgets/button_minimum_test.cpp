@@ -24,8 +24,8 @@ const eng::Vec2 CENTRE(200.0f, 130.0f);
 
 class ButtonMinimumTest : public WidgetFixture {
   public:
-    eng::Button* make_button(const Settings& settings, const std::string& text = "", const std::string& name = "B",
-                             eng::Vec2 at = {100.0f, 100.0f}) {
+    eng::Button* make_button(const Settings& settings, const std::string& text = "",
+                             const std::string& name = "B", eng::Vec2 at = {100.0f, 100.0f}) {
         auto* button = layer->add<eng::Button>(name, text);
         button->set_rect(eng::Rect2(at, {200.0f, 60.0f}));
         ButtonMinimum* behaviour = ButtonMinimum::attach(*button, settings);
@@ -38,7 +38,8 @@ class ButtonMinimumTest : public WidgetFixture {
         return std::dynamic_pointer_cast<eng::StyleBoxFlat>(button.get_theme_stylebox(state))->bg_color();
     }
     eng::Color idle_color() const {
-        return std::dynamic_pointer_cast<eng::StyleBoxFlat>(theme->get_stylebox("Button", "normal"))->bg_color();
+        return std::dynamic_pointer_cast<eng::StyleBoxFlat>(theme->get_stylebox("Button", "normal"))
+            ->bg_color();
     }
     void touch(eng::Vec2 at, bool pressed) {
         auto e = std::make_unique<eng::InputEventScreenTouch>();
@@ -99,9 +100,14 @@ TEST_F(ButtonMinimumTest, SoundsAndPressNoticesPerInputPath) {
         {"mouse", Path::MOUSE, false, false, ALL, "B:mouse"},
         {"touch", Path::TOUCH, false, false, ALL, "B:mouse"},
         {"controller focus and accept", Path::CONTROLLER_FOCUS_ACCEPT, false, true, ALL, "B:controller"},
-        {"keyboard focus before controller mode", Path::KEYBOARD_ACCEPT, false, false,
-         {"button_down", "button_up"}, "B:controller"},
-        {"accept while the pointer rests on it", Path::ACCEPT_WITH_POINTER_RESTING, false, false, ALL, "B:mouse"},
+        {"keyboard focus before controller mode",
+         Path::KEYBOARD_ACCEPT,
+         false,
+         false,
+         {"button_down", "button_up"},
+         "B:controller"},
+        {"accept while the pointer rests on it", Path::ACCEPT_WITH_POINTER_RESTING, false, false, ALL,
+         "B:mouse"},
         {"silent, mouse", Path::MOUSE, true, false, {"button_hover"}, "B:mouse"},
         {"silent, controller", Path::CONTROLLER_FOCUS_ACCEPT, true, true, {"button_hover"}, "B:controller"},
     };
@@ -134,7 +140,12 @@ TEST_F(ButtonMinimumTest, HoverLookFollowsPointerScaleAndTransparency) {
     const Case cases[] = {
         {"plain", {}, false, 1.0f, ButtonMinimum::HOVER_SCALE, 1},
         {"no scaling on hover", {.scale_on_hover = false}, false, 1.0f, 1.0f, 0},
-        {"transparent", {.transparent = true}, false, ButtonMinimum::TRANSPARENT_ALPHA, ButtonMinimum::HOVER_SCALE, 1},
+        {"transparent",
+         {.transparent = true},
+         false,
+         ButtonMinimum::TRANSPARENT_ALPHA,
+         ButtonMinimum::HOVER_SCALE,
+         1},
         {"transparent under high contrast", {.transparent = true}, true, 1.0f, ButtonMinimum::HOVER_SCALE, 1},
     };
     for (const Case& c : cases) {
@@ -183,8 +194,9 @@ TEST_F(ButtonMinimumTest, OneStyleCopyServesTheFourStatesOfEachDirection) {
     mouse_move(button->global_rect().center());
     EXPECT_EQ(background(*button, "normal_mirrored"), RED);
     EXPECT_EQ(background(*button, "normal"), idle_color());
-    EXPECT_EQ(std::dynamic_pointer_cast<eng::StyleBoxFlat>(theme->get_stylebox("Button", "normal"))->bg_color(),
-              idle_color());
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<eng::StyleBoxFlat>(theme->get_stylebox("Button", "normal"))->bg_color(),
+        idle_color());
 }
 
 TEST_F(ButtonMinimumTest, FocusLeavingKeepsHoverOnlyUnderThePointer) {
@@ -240,8 +252,12 @@ TEST_F(ButtonMinimumTest, MinimumWidthByKindCaptionAndFontGroup) {
         {"empty caption, no key: keeps its width", false, "", {}, 0.0f, 0.0f},
         {"wider scene width stays", false, "", {.translation_key = "OK"}, 200.0f, 200.0f},
         {"image-only kind", true, "", {}, 0.0f, 150.0f},
-        {"forced font group: exactly 150", false, "", {.translation_key = "OK", .force_font_group = "arabic"},
-         200.0f, 150.0f},
+        {"forced font group: exactly 150",
+         false,
+         "",
+         {.translation_key = "OK", .force_font_group = "arabic"},
+         200.0f,
+         150.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
