@@ -21,6 +21,8 @@
 #include "engine/ui/toggle_button.h"
 #include "engine/ui/v_box_container.h"
 
+#include "tests/support/screen_harness.h"
+
 namespace {
 
 using eng::Color;
@@ -28,24 +30,8 @@ using eng::Vec2;
 
 class UiScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {1000, 800};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
     void SetUp() override {
-        tree_ = std::make_unique<eng::SceneTree>(eng::TreeOptions{true});
-        display_ = std::make_unique<eng::Display>(window_);
-        display_->set_design_viewport({1000, 800});
-        display_->begin_frame();
-        window_->renderer().set_clear_color(Color::hex(0x9CC9D6FF));
+        ASSERT_TRUE(screen_.ok());
         map_.load_default_actions();
         map_.attach(*tree_);
         eng::Gui& gui = eng::Gui::global();
@@ -63,12 +49,10 @@ class UiScreen : public testing::Test {
         eng::Gui& gui = eng::Gui::global();
         gui.detach();
         map_.detach();
-        tree_.reset();
         gui.reset();
         gui.set_default_theme(nullptr);
         gui.set_default_rtl(false);
         gui.set_input_map(nullptr);
-        display_.reset();
     }
 
     // One row: a label naming the script and a button in it.
@@ -106,15 +90,7 @@ class UiScreen : public testing::Test {
     eng::Button* button(const std::string& name) { return panel_->find_as<eng::Button>(name + "Button"); }
 
     eng::Image frame(const std::string& name) {
-        display_->begin_frame();
-        tree_->step();
-        eng::Gui::global().flush_layout();
-        drawer_.draw_frame(tree_->root(), window_->renderer(), window_->pixel_size(),
-                           display_->visible_size(), display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
+        return screen_.frame(name, [] { eng::Gui::global().flush_layout(); });
     }
     void hover(eng::Control* c) {
         auto e = std::make_unique<eng::InputEventMouseMotion>();
@@ -135,16 +111,13 @@ class UiScreen : public testing::Test {
             ->bg_color();
     }
 
-    static eng::Window* window_;
-    std::unique_ptr<eng::SceneTree> tree_;
-    std::unique_ptr<eng::Display> display_;
+    test_support::ScreenHarness screen_{{1000, 800}, Color::hex(0x9CC9D6FF)};
+    eng::SceneTree* tree_ = &screen_.tree();
+    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
     eng::InputMap map_;
     std::shared_ptr<eng::Theme> theme_;
     eng::Panel* panel_ = nullptr;
-    eng::SceneDrawer drawer_;
 };
-
-eng::Window* UiScreen::window_ = nullptr;
 
 TEST_F(UiScreen, PanelInSixScriptsWithFocusAndHoverBothDirections) {
     struct Pass {
