@@ -249,8 +249,7 @@ bool CameraMain::zoom_with_delta(double zoom_delta) {
         }
     }
     if (!level) return false;
-    const bool out_in = zoom_out_in_;
-    start_move(*level, position(), STEP_ZOOM_SPEED, out_in);
+    start_move(*level, position(), STEP_ZOOM_SPEED, zoom_out_in_);
     return true;
 }
 
