@@ -12,9 +12,12 @@
 #include "engine/data/atomic_file.h"
 #include "engine/data/csv_writer.h"
 #include "tools/contentgen/content_sources.h"
+#include "tools/contentgen/logo_builder.h"
 #include "tools/contentgen/name_planner.h"
 #include "tools/contentgen/patchwork_builder.h"
 #include "tools/contentgen/patchwork_target.h"
+#include "tools/contentgen/piece_art_builder.h"
+#include "tools/contentgen/title_collage_builder.h"
 
 namespace fs = std::filesystem;
 using namespace contentgen;
@@ -165,6 +168,15 @@ int main(int argc, char** argv) {
         if (!eng::AtomicFile::write(translations_dir / (locale + ".csv"), csv)) return 1;
     }
     if (!write_credits(out / "credits.txt", *sources)) return 1;
+
+    // The title collage lays out the title images just written.
+    std::vector<TitleCollageBuilder::Entry> collage_entries;
+    if (!TitleCollageBuilder::read_entries(unlock_order, collage_entries)) return 1;
+    if (!TitleCollageBuilder(EXPANSION, out, seed).build(collage_entries)) return 1;
+    std::vector<std::uint32_t> logo_colours = {0xE85D4AFF, 0xF2A93BFF, 0x5FB760FF, 0x3C9AD6FF, 0x9A6BD1FF};
+    if (!LogoBuilder("Patchwork", "ZANDREL", logo_colours).build(out / "assets" / "ui" / "logo_zandrel.png"))
+        return 1;
+    if (!PieceArtBuilder(out).build()) return 1;
 
     std::uintmax_t bytes = 0;
     for (std::size_t p = 0; p < targets.size(); ++p) {
