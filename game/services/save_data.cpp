@@ -12,6 +12,7 @@
 #include "engine/data/translations.h"
 #include "engine/data/user_data.h"
 #include "engine/platform/os.h"
+#include "game/services/engine_platform_services.h"
 #include "game/services/flow_controller.h"
 #include "game/static_scripts.h"
 
@@ -29,7 +30,7 @@ std::string translate(std::string_view key) { return eng::Translations::instance
 
 SaveData::SaveData(std::shared_ptr<PlatformServices> services)
     : eng::Node("SaveData"),
-      services_(services ? std::move(services) : std::make_shared<PlatformServices>()) {}
+      services_(services ? std::move(services) : std::make_shared<EnginePlatformServices>()) {}
 
 SaveData::~SaveData() {
     if (instance == this) instance = nullptr;

@@ -33,7 +33,7 @@ class SaveData : public eng::Node {
     // A cloud text larger than this is refused before it is parsed.
     static constexpr size_t MAX_SAVE_BYTES = 4 * 1024 * 1024;
 
-    // Null services mean none is available.
+    // Null services mean the engine's.
     explicit SaveData(std::shared_ptr<PlatformServices> services = nullptr);
     ~SaveData() override;
 

@@ -232,6 +232,8 @@ TEST_F(SaveDataTest, CloudChangesMergeOnlyTheirOwnKeyAndRealChanges) {
     frame.tree->step();  // start-up finishes
     const std::string own = environment.user.read("zandrel_v3");
 
+    std::string unknown_field = save_text(8);
+    unknown_field.insert(unknown_field.find('{') + 1, "\"cheat\": true,");
     const struct {
         const char* what;
         std::vector<std::string> keys;
@@ -260,6 +262,7 @@ TEST_F(SaveDataTest, CloudChangesMergeOnlyTheirOwnKeyAndRealChanges) {
          0,
          false,
          "over the limit"},
+        {"unknown field", {key}, unknown_field, 0, false, "unknown field 'cheat' in a SaveDataBase record"},
         {"pieces out of range", {key}, save_text(500), 99, true, "puzzle_pieces of 'zandrel' is 500"},
         {"equal copy", {key}, own, 99, false, nullptr},
     };
@@ -291,6 +294,24 @@ TEST_F(SaveDataTest, AMergedChangeRebuildsSavesLocallyAndRefreshes) {
                            "GroupTitle.update_button_play_text", "GroupAchievements.update_achievements"}));
     EXPECT_TRUE(platform->calls.empty());  // written locally only
     EXPECT_NE(environment.user.read("zandrel_v3").find("\"c\""), std::string::npos);
+}
+
+TEST_F(SaveDataTest, AMergedExpansionTheBuildDoesNotCarryIsKeptButNeverRebuilt) {
+    auto platform = std::make_shared<test::RecordingPlatform>(true);
+    test::RunningFrame frame(platform);
+    frame.tree->step();
+    platform->cloud[key] = save_text(1, [](auto& r) {
+        auto other = std::make_shared<game::SaveDataExpansion>();
+        other->init_expansion("bormish");
+        other->patchworks_unlocked = {"p"};
+        r.dictionary_save_data_expansion["bormish"] = other;
+    });
+    eng::LogCapture log;
+    frame.save->_on_keyvaluestore_change({key}, 0);
+    ASSERT_EQ(frame.save->data->dictionary_save_data_expansion.count("bormish"), 1u);
+    EXPECT_TRUE(log.contains("no unlock order for expansion 'bormish'"));
+    EXPECT_EQ(frame.progress().puzzle_pieces, 1);
+    EXPECT_EQ(frame.save->data->current_expansion(), "zandrel");
 }
 
 TEST_F(SaveDataTest, ProgressTextCountsThePiecesStillNeeded) {
