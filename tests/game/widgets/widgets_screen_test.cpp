@@ -240,6 +240,8 @@ TEST_F(WidgetsScreen, CommonButtonsInEachLookBothDirections) {
 
         EXPECT_EQ(p.normal->text(), pass.ok);
         // The buttons end their rows: on the right, or on the left under right to left.
+        auto* label = static_cast<eng::Control*>(p.normal->parent()->child(0));
+        EXPECT_EQ(p.normal->global_rect().position.x > label->global_rect().position.x, !pass.rtl);
         const Color red(1, 0, 0, 1);
         expect_near(at(image, inside(*p.normal)), style_color("Button", "normal"), "normal");
         expect_near(at(image, inside(*p.hover)), red, "hover");
