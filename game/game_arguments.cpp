@@ -46,7 +46,8 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args) {
             continue;
         }
         if (i + 1 >= args.size() || looks_like_flag(args[i + 1])) {
-            out.problems.push_back(fmt::format("Argument '{}' needs a value ({}); ignored", arg, spec->value_name));
+            out.problems.push_back(
+                fmt::format("Argument '{}' needs a value ({}); ignored", arg, spec->value_name));
             continue;
         }
         const std::string& value = args[++i];

@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <numbers>
+
+#include "engine/platform/content_root.h"
+#include "engine/platform/os.h"
 
 namespace game {
 
 double StaticScripts::ease_in_out(double to_curve) {
     const double t = std::clamp(to_curve, 0.0, 1.0);
     return 0.5 - std::cos(t * std::numbers::pi) * 0.5;
+}
+
+std::vector<std::string> StaticScripts::supported_expansions() {
+    return supported_expansions([](std::string_view tag) { return eng::Os::has_feature(tag); });
 }
 
 std::vector<std::string> StaticScripts::supported_expansions(const FeatureTest& has_feature) {
@@ -27,6 +35,34 @@ std::string StaticScripts::font_path_by_group(std::string_view font_group) {
     if (group == "cyrillic") return "assets/fonts/cyrillic.ttf";
     if (group == "asia" || group == "hangul") return "assets/fonts/asia_hangul.ttf";
     return "assets/fonts/latin.ttf";
+}
+
+std::shared_ptr<eng::Font> StaticScripts::get_font_by_group(std::string_view font_group) {
+    // Each file is read once; the group fonts share its faces.
+    static std::map<std::string, std::shared_ptr<eng::Font>> files;
+    static std::map<std::string, std::shared_ptr<eng::Font>> groups;
+    auto file_font = [](const std::string& path) {
+        const std::string file = eng::content_file(path).string();
+        auto found = files.find(file);
+        if (found == files.end()) found = files.emplace(file, eng::Font::load(file)).first;
+        return found->second;
+    };
+
+    const std::string path = font_path_by_group(font_group);
+    const std::string key = eng::content_file(path).string();
+    if (auto found = groups.find(key); found != groups.end()) return found->second;
+
+    std::shared_ptr<eng::Font> font;
+    if (auto primary = file_font(path)) {
+        font = std::make_shared<eng::Font>(primary->faces());
+        for (const char* other : {"assets/fonts/latin.ttf", "assets/fonts/cyrillic.ttf",
+                                  "assets/fonts/arabic.ttf", "assets/fonts/asia_hangul.ttf"}) {
+            if (other == path) continue;
+            if (auto fallback = file_font(other)) font->add_fallback(*fallback);
+        }
+    }
+    groups[key] = font;
+    return font;
 }
 
 std::string StaticScripts::snake_to_pascal(std::string_view s) {

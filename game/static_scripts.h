@@ -3,9 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/font.h"
 
 namespace game {
 
@@ -16,11 +19,16 @@ class StaticScripts {
     // 0.5 - cos(pi t) / 2 with t clamped to 0..1.
     static double ease_in_out(double to_curve);
 
-    // The expansions a build with these feature tags carries; the first is the default of a new save.
+    // The expansions this build carries; the first is the default of a new save.
+    static std::vector<std::string> supported_expansions();
+    // The same decision for any set of build feature tags.
     static std::vector<std::string> supported_expansions(const FeatureTest& has_feature);
 
     // The content path of the font that serves a font group ("latin" for any unknown group).
     static std::string font_path_by_group(std::string_view font_group);
+    // The font of a font group, loaded once and shared; the other groups' fonts serve as its fallbacks, so
+    // a caption in another script still draws.
+    static std::shared_ptr<eng::Font> get_font_by_group(std::string_view font_group);
 
     // "zandrel_4_piece_puzzle" -> "Zandrel4PiecePuzzle"; empty parts vanish.
     static std::string snake_to_pascal(std::string_view s);

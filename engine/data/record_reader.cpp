@@ -98,7 +98,8 @@ std::shared_ptr<Record> RecordReader::read_record(const Json& value, std::string
 
     const auto& fields = record->fields();
     // Unknown fields are refused before any setter runs, so a rejected record has had no effects.
-    for (const auto& [key, item] : value.items()) {
+    for (const auto& entry : value.items()) {
+        const std::string& key = entry.key();
         if (key == "type") continue;
         bool known =
             std::any_of(fields.begin(), fields.end(), [&](const RecordField& f) { return f.name() == key; });

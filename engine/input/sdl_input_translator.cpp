@@ -107,9 +107,9 @@ void SdlInputTranslator::mouse_event(const SDL_Event& event, Events& out) {
     Uint32 which = event.type == SDL_MOUSEWHEEL    ? event.wheel.which
                    : event.type == SDL_MOUSEMOTION ? event.motion.which
                                                    : event.button.which;
-    if (which == SDL_TOUCH_MOUSEID) {
-        return;
-    }
+    // SDL's mouse copies of touches stay mouse events, so that buttons answer a finger; they make no touch of
+    // their own, since the touch itself arrives as one.
+    bool from_touch = which == SDL_TOUCH_MOUSEID;
     if (event.type == SDL_MOUSEMOTION) {
         Vec2 position =
             mapping_.map(Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
@@ -119,7 +119,7 @@ void SdlInputTranslator::mouse_event(const SDL_Event& event, Events& out) {
         motion->button_mask = static_cast<int>(event.motion.state);
         mouse_position_ = position;
         out.push_back(std::move(motion));
-        if (mouse_finger_) {
+        if (mouse_finger_ && !from_touch) {
             auto drag = std::make_unique<InputEventScreenDrag>();
             drag->index = 0;
             drag->position = position;
@@ -153,7 +153,7 @@ void SdlInputTranslator::mouse_event(const SDL_Event& event, Events& out) {
     button->pressed = event.type == SDL_MOUSEBUTTONDOWN;
     button->double_click = button->pressed && event.button.clicks >= 2;
     out.push_back(std::move(button));
-    if (event.button.button != SDL_BUTTON_LEFT) {
+    if (event.button.button != SDL_BUTTON_LEFT || from_touch) {
         return;
     }
     bool down = event.type == SDL_MOUSEBUTTONDOWN;

@@ -1,7 +1,9 @@
 #include "engine/platform/main_loop.h"
 
 #include "engine/core/log.h"
+#include "engine/input/controller_icons.h"
 #include "engine/input/input_map.h"
+#include "engine/ui/gui.h"
 
 #include <SDL.h>
 
@@ -26,6 +28,8 @@ MainLoop::MainLoop() : tree_(std::make_unique<SceneTree>()) {
 }
 
 MainLoop::~MainLoop() {
+    Gui::global().detach();
+    InputMap::global().detach();
     // The tree's nodes may still hold textures: they go before the GL context.
     tree_.reset();
     display_.reset();
@@ -38,7 +42,12 @@ bool MainLoop::open(const WindowOptions& options) {
     window_ = Window::create(options);
     if (!window_) return false;
     display_ = std::make_unique<Display>(window_.get());
-    InputMap::global().attach(*tree_);
+    InputMap& input = InputMap::global();
+    input.load_default_actions();
+    input.attach(*tree_);
+    ControllerIcons::global().follow(input);
+    Gui::global().attach(*tree_);
+    Gui::global().follow_display(*display_);
     return true;
 }
 
@@ -55,6 +64,11 @@ void MainLoop::pump_events() {
         if (event.type == SDL_QUIT) {
             request_close();
             continue;
+        }
+        bool focus_lost = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        if (focus_lost) {
+            // A finger held while the window went away would never be released.
+            for (auto& e : translator_.cancel_touches()) tree_->push_input(std::move(e));
         }
         if (display_ && display_->handle_event(event)) continue;
         for (auto& e : translator_.translate(event)) tree_->push_input(std::move(e));

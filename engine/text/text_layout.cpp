@@ -128,12 +128,42 @@ void TextLayout::wrap_paragraph(const ShapedLine& paragraph, std::u32string_view
         return char_class::is_space(prev) || prev == U'-' || char_class::breaks_around(prev) ||
                char_class::breaks_around(next);
     };
+    // Left-to-right text keeps its glyphs in reading order, so a line is a slice of the paragraph's glyphs
+    // and needs no shaping; mixed or right-to-left text is reordered per line, so those lines are shaped
+    // again.
+    bool in_order = !paragraph.rtl;
+    for (std::size_t g = 1; in_order && g < paragraph.glyphs.size(); ++g) {
+        in_order = paragraph.glyphs[g].cluster >= paragraph.glyphs[g - 1].cluster;
+    }
     auto emit = [&](std::size_t from, std::size_t to) {
         while (to > from && char_class::is_space(text[to - 1])) {
             --to;
         }
-        lines_.push_back(TextShaper::shape(*font_, font_size_, text.substr(from, to - from),
-                                           paragraph.start + from, rtl_));
+        if (!in_order) {
+            lines_.push_back(TextShaper::shape(*font_, font_size_, text.substr(from, to - from),
+                                               paragraph.start + from, rtl_));
+            return;
+        }
+        ShapedLine line;
+        line.start = paragraph.start + from;
+        line.end = paragraph.start + to;
+        line.rtl = false;
+        line.ascent = paragraph.ascent;
+        line.descent = paragraph.descent;
+        float origin = -1.0f;
+        for (const ShapedGlyph& g : paragraph.glyphs) {
+            if (g.cluster < line.start || g.cluster >= line.end) {
+                continue;
+            }
+            if (origin < 0.0f) {
+                origin = g.x;
+            }
+            ShapedGlyph moved = g;
+            moved.x -= origin;
+            line.width = moved.x + moved.advance;
+            line.glyphs.push_back(moved);
+        }
+        lines_.push_back(std::move(line));
     };
     std::size_t line_start = 0;
     std::size_t last_break = 0;

@@ -19,6 +19,11 @@ void Container::queue_sort() {
 void Container::sort_now() {
     sort_pending_ = false;
     std::weak_ptr<void> alive = lifetime_token();
+    // Children's changes only marked the minimum stale; it goes up the tree once per sort.
+    update_minimum_size();
+    if (alive.expired()) {
+        return;
+    }
     _sort();
     if (!alive.expired()) {
         sort_children.emit();
@@ -68,7 +73,7 @@ void Container::fit_child_in_rect(Control& child, const Rect2& rect, bool horizo
 void Container::_size_changed() { sort_now(); }
 
 void Container::_child_layout_changed(Control* child) {
-    update_minimum_size();
+    minimum_valid_ = false;
     queue_sort();
 }
 

@@ -259,9 +259,17 @@ void Control::set_custom_minimum_size(Vec2 size) {
     update_minimum_size();
 }
 
-Vec2 Control::get_combined_minimum_size() const { return glm::max(custom_minimum_size_, get_minimum_size()); }
+// Kept until update_minimum_size: a container asks for its children's minimums many times per sort.
+Vec2 Control::get_combined_minimum_size() const {
+    if (!minimum_valid_) {
+        minimum_cache_ = glm::max(custom_minimum_size_, get_minimum_size());
+        minimum_valid_ = true;
+    }
+    return minimum_cache_;
+}
 
 void Control::update_minimum_size() {
+    minimum_valid_ = false;
     Vec2 now = get_combined_minimum_size();
     if (now == last_minimum_size_) {
         return;

@@ -198,6 +198,8 @@ class Control : public CanvasItem {
     Vec2 size_{0.0f};
     Vec2 custom_minimum_size_{0.0f};
     Vec2 last_minimum_size_{-1.0f};
+    mutable Vec2 minimum_cache_{0.0f};
+    mutable bool minimum_valid_ = false;
     int size_flags_h_ = SIZE_FILL;
     int size_flags_v_ = SIZE_FILL;
     float stretch_ratio_ = 1.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/canvas_layer.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_map.h"
+#include "engine/platform/display.h"
 #include "engine/ui/container.h"
 #include "engine/ui/control.h"
 #include "engine/ui/theme.h"
@@ -143,6 +144,13 @@ void Gui::set_visible_size(Vec2 size) {
         });
     }
     flush_layout();
+}
+
+void Gui::follow_display(Display& display) {
+    set_visible_size(display.visible_size());
+    Display* d = &display;
+    display_connection_ =
+        display.visible_size_changed.connect([this, d] { set_visible_size(d->visible_size()); });
 }
 
 void Gui::set_default_rtl(bool rtl) {

@@ -16,6 +16,7 @@
 namespace eng {
 
 class Container;
+class Display;
 class Control;
 class InputMap;
 class SceneTree;
@@ -36,6 +37,8 @@ class Gui {
     // The visible area in its units; top-level controls anchor to it.
     Vec2 visible_size() const { return visible_size_; }
     void set_visible_size(Vec2 size);
+    // Takes the display's visible size now and whenever it changes.
+    void follow_display(Display& display);
     bool default_rtl() const { return default_rtl_; }
     // The layout direction of every control that inherits one all the way up.
     void set_default_rtl(bool rtl);
@@ -92,6 +95,7 @@ class Gui {
     Vec2 pointer_{-1.0f, -1.0f};
     bool attached_ = false;
     Connection frame_connection_;
+    Connection display_connection_;
     SceneTree* tree_ = nullptr;
 };
 

@@ -18,7 +18,10 @@ TEST(GameArguments, ParsesKnownArgumentsAndNamesTheRest) {
         {{"--lei"}, {}, {"Argument '--lei' needs a value (INCHES); ignored"}, false},
         {{"--lei", "--trailer"}, {"--trailer"}, {"Argument '--lei' needs a value (INCHES); ignored"}, false},
         {{"--frobnicate"}, {}, {"Unknown argument '--frobnicate' (see --help)"}, true},
-        {{"--expansion", "bormish", "extra"}, {"--expansion", "bormish"}, {"Unknown argument 'extra' (see --help)"}, true},
+        {{"--expansion", "bormish", "extra"},
+         {"--expansion", "bormish"},
+         {"Unknown argument 'extra' (see --help)"},
+         true},
     };
     for (const Case& c : cases) {
         game::ParsedArguments p = game::parse_arguments(c.in);
@@ -34,7 +37,8 @@ TEST(GameArguments, ContentFolderAndHelpAreTheProgramsOwn) {
     EXPECT_EQ(p.content_dir, "/tmp/c");
     EXPECT_TRUE(p.user_args.empty());
     std::string help = game::help_text("patchwork");
-    for (const auto& spec : game::known_arguments()) EXPECT_NE(help.find(spec.name), std::string::npos) << spec.name;
+    for (const auto& spec : game::known_arguments())
+        EXPECT_NE(help.find(spec.name), std::string::npos) << spec.name;
 }
 
 }  // namespace

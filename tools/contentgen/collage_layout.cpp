@@ -39,9 +39,9 @@ CollagePiece CollagePiece::from_image(const SpriteImage& image, double scale, in
     return piece;
 }
 
-CollageLayout::CollageLayout(const PatchworkSpec& spec) : spec_(spec) {
-    grid_w_ = (spec.width() + CELL - 1) / CELL;
-    grid_h_ = (spec.height() + CELL - 1) / CELL;
+CollageLayout::CollageLayout(const PatchworkTarget& target) : target_(target) {
+    grid_w_ = (target.width() + CELL - 1) / CELL;
+    grid_h_ = (target.height() + CELL - 1) / CELL;
     owner_.assign(std::size_t(grid_w_) * grid_h_, -1);
 }
 
@@ -139,12 +139,12 @@ std::vector<CollageCentre> CollageLayout::place(const std::vector<CollagePiece>&
         }
         commit(piece, k, best.cx, best.cy);
         // The centre in patchwork units, kept so that the box stays within the extent.
-        double ux = spec_.x_from + best.cx * CELL + piece.half_width;
-        double uy = spec_.y_from + best.cy * CELL + piece.half_height;
-        int lo_x = spec_.x_from + int(std::ceil(piece.half_width)),
-            hi_x = spec_.x_to - int(std::ceil(piece.half_width));
-        int lo_y = spec_.y_from + int(std::ceil(piece.half_height)),
-            hi_y = spec_.y_to - int(std::ceil(piece.half_height));
+        double ux = target_.x_from + best.cx * CELL + piece.half_width;
+        double uy = target_.y_from + best.cy * CELL + piece.half_height;
+        int lo_x = target_.x_from + int(std::ceil(piece.half_width)),
+            hi_x = target_.x_to - int(std::ceil(piece.half_width));
+        int lo_y = target_.y_from + int(std::ceil(piece.half_height)),
+            hi_y = target_.y_to - int(std::ceil(piece.half_height));
         centres[k].x = std::clamp(int(std::lround(ux)), lo_x, std::max(lo_x, hi_x));
         centres[k].y = std::clamp(int(std::lround(uy)), lo_y, std::max(lo_y, hi_y));
     }

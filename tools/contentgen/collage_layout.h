@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "tools/contentgen/patchwork_spec.h"
+#include "tools/contentgen/patchwork_target.h"
 #include "tools/contentgen/sprite_image.h"
 
 namespace contentgen {
@@ -30,10 +30,10 @@ class CollageLayout {
   public:
     static constexpr int CELL = 8;  // patchwork units per grid cell
 
-    explicit CollageLayout(const PatchworkSpec& spec);
+    explicit CollageLayout(const PatchworkTarget& target);
 
     // Places the pieces in drawing order (a later one lies over the earlier ones); the first is kept near the
-    // middle. Every centre keeps its piece's box within the spec's extent.
+    // middle. Every centre keeps its piece's box within the patchwork's extent.
     std::vector<CollageCentre> place(const std::vector<CollagePiece>& pieces, std::mt19937_64& rng);
 
     // Share of the grid that no picture covers, after `place`.
@@ -47,7 +47,7 @@ class CollageLayout {
     bool evaluate(const CollagePiece& piece, int cx, int cy, double keep, double& score);
     void commit(const CollagePiece& piece, int index, int cx, int cy);
 
-    PatchworkSpec spec_;
+    PatchworkTarget target_;
     int grid_w_ = 0, grid_h_ = 0;
     std::vector<int> owner_;
     std::vector<int> visible_, total_;

@@ -12,9 +12,12 @@
 #include "engine/data/atomic_file.h"
 #include "engine/data/csv_writer.h"
 #include "tools/contentgen/content_sources.h"
+#include "tools/contentgen/logo_builder.h"
 #include "tools/contentgen/name_planner.h"
 #include "tools/contentgen/patchwork_builder.h"
-#include "tools/contentgen/patchwork_spec.h"
+#include "tools/contentgen/patchwork_target.h"
+#include "tools/contentgen/piece_art_builder.h"
+#include "tools/contentgen/title_collage_builder.h"
 #include "tools/contentgen/ui_icons.h"
 
 namespace fs = std::filesystem;
@@ -119,8 +122,8 @@ int main(int argc, char** argv) {
     if (!sources) return 1;
     auto entries = read_unlock_order(unlock_order);
     if (!entries) return 1;
-    const auto& specs = PatchworkSpec::zandrel();
-    auto plans = NamePlanner::plan(specs, *sources, seed);
+    const auto& targets = PatchworkTarget::zandrel();
+    auto plans = NamePlanner::plan(targets, *sources, seed);
     if (!plans) return 1;
 
     // Old sprites would linger under ids that no table names any more.
@@ -132,22 +135,22 @@ int main(int argc, char** argv) {
     fs::create_directories(expansion_dir, ec);
     fs::create_directories(translations_dir, ec);
 
-    for (const auto& spec : specs) {
-        auto it = entries->find(spec.id);
+    for (const auto& target : targets) {
+        auto it = entries->find(target.id);
         if (it == entries->end() || it->second.size_x <= 0 || it->second.size_y <= 0) {
-            eng::logf("contentgen: {} has no entry \"{}\" with a size", unlock_order.string(), spec.id);
+            eng::logf("contentgen: {} has no entry \"{}\" with a size", unlock_order.string(), target.id);
             return 1;
         }
     }
 
-    std::vector<PatchworkReport> reports(specs.size());
+    std::vector<PatchworkReport> reports(targets.size());
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::min<std::size_t>(jobs, specs.size()); ++t) {
+    for (unsigned t = 0; t < std::min<std::size_t>(jobs, targets.size()); ++t) {
         threads.emplace_back([&] {
-            for (std::size_t p; (p = next++) < specs.size();) {
-                PatchworkBuilder builder(specs[p], (*plans)[p], entries->at(specs[p].id), expansion_dir,
+            for (std::size_t p; (p = next++) < targets.size();) {
+                PatchworkBuilder builder(targets[p], (*plans)[p], entries->at(targets[p].id), expansion_dir,
                                          seed * 1000003u + p);
                 if (!builder.build(reports[p])) failed = true;
             }
@@ -168,14 +171,23 @@ int main(int argc, char** argv) {
     if (!write_credits(out / "credits.txt", *sources)) return 1;
     if (!UiIcons::build(art / "ui", out / "assets" / "ui")) return 1;
 
+    // The title collage lays out the title images just written.
+    std::vector<TitleCollageBuilder::Entry> collage_entries;
+    if (!TitleCollageBuilder::read_entries(unlock_order, collage_entries)) return 1;
+    if (!TitleCollageBuilder(EXPANSION, out, seed).build(collage_entries)) return 1;
+    std::vector<std::uint32_t> logo_colours = {0xE85D4AFF, 0xF2A93BFF, 0x5FB760FF, 0x3C9AD6FF, 0x9A6BD1FF};
+    if (!LogoBuilder("Patchwork", "ZANDREL", logo_colours).build(out / "assets" / "ui" / "logo_zandrel.png"))
+        return 1;
+    if (!PieceArtBuilder(out).build()) return 1;
+
     std::uintmax_t bytes = 0;
-    for (std::size_t p = 0; p < specs.size(); ++p) {
+    for (std::size_t p = 0; p < targets.size(); ++p) {
         bytes += reports[p].bytes;
-        eng::logf("contentgen: {:12} {:4} rows, {:4.1f}% bare, {:6.1f} MB", specs[p].id, reports[p].rows,
+        eng::logf("contentgen: {:12} {:4} rows, {:4.1f}% bare, {:6.1f} MB", targets[p].id, reports[p].rows,
                   100 * reports[p].bare_share, reports[p].bytes / 1e6);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    eng::logf("contentgen: {} patchworks in {:.1f} s, {:.1f} MB", specs.size(), seconds, bytes / 1e6);
+    eng::logf("contentgen: {} patchworks in {:.1f} s, {:.1f} MB", targets.size(), seconds, bytes / 1e6);
     if (!stamp.empty()) {
         std::ofstream touch(stamp);
         touch << seed << '\n';

@@ -23,7 +23,7 @@ int least_used(const std::vector<int>& candidates, const std::vector<int>& usage
 }  // namespace
 
 std::optional<std::vector<std::vector<PlannedObject>>> NamePlanner::plan(
-    const std::vector<PatchworkSpec>& specs, const ContentSources& sources, std::uint64_t seed) {
+    const std::vector<PatchworkTarget>& targets, const ContentSources& sources, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     const auto& objects = sources.objects();
     const int count = int(objects.size());
@@ -41,15 +41,15 @@ std::optional<std::vector<std::vector<PlannedObject>>> NamePlanner::plan(
     std::vector<bool> may_be_multiple(count, false);
     for (int i = 0; i < NAMES_BOTH_KINDS; ++i) may_be_multiple[pool[i]] = true;
 
-    const int n = int(specs.size());
+    const int n = int(targets.size());
     std::vector<std::set<int>> used(n);
     std::vector<std::vector<int>> multiples(n), singles(n);
     std::vector<int> multiple_usage(count, 0), single_usage(count, 0), usage(count, 0);
 
     for (int p = 0; p < n; ++p) {
-        const ObjectSource* own = sources.namesake(specs[p].id);
+        const ObjectSource* own = sources.namesake(targets[p].id);
         if (!own) {
-            eng::logf("contentgen: no namesake picture for the patchwork {}", specs[p].id);
+            eng::logf("contentgen: no namesake picture for the patchwork {}", targets[p].id);
             return std::nullopt;
         }
         int index = int(own - objects.data());
@@ -72,7 +72,7 @@ std::optional<std::vector<std::vector<PlannedObject>>> NamePlanner::plan(
                     if (allowed(i) && !used[p].count(i)) candidates.push_back(i);
                 }
                 if (candidates.empty()) {
-                    eng::logf("contentgen: too few pictures to fill the patchwork {}", specs[p].id);
+                    eng::logf("contentgen: too few pictures to fill the patchwork {}", targets[p].id);
                     return false;
                 }
                 std::shuffle(candidates.begin(), candidates.end(), rng);
@@ -86,14 +86,14 @@ std::optional<std::vector<std::vector<PlannedObject>>> NamePlanner::plan(
     };
 
     bool ok = fill(
-        multiples, [&](int p) { return specs[p].multiples; }, [&](int i) { return may_be_multiple[i]; },
+        multiples, [&](int p) { return targets[p].multiples; }, [&](int i) { return may_be_multiple[i]; },
         [&](const std::vector<int>& c) {
             int pick = least_used(c, multiple_usage);
             ++multiple_usage[pick];
             return pick;
         });
     ok = ok && fill(
-                   singles, [&](int p) { return specs[p].singles; },
+                   singles, [&](int p) { return targets[p].singles; },
                    [&](int i) { return objects[i].namesake_of.empty(); },
                    [&](const std::vector<int>& c) {
                        // A name that may be a multiple needs a single somewhere too, so those without one go
@@ -124,27 +124,27 @@ std::optional<std::vector<std::vector<PlannedObject>>> NamePlanner::plan(
 
     std::vector<std::vector<PlannedObject>> plans(n);
     for (int p = 0; p < n; ++p) {
-        const PatchworkSpec& spec = specs[p];
+        const PatchworkTarget& target = targets[p];
         for (int i : singles[p]) plans[p].push_back({&objects[i], 1, false});
         // Every multiple has two instances, one has the most, and the rest go one by one to random others.
-        std::vector<int> counts(spec.multiples, 2);
-        if (spec.multiples > 0) counts[0] = spec.most_instances;
-        int rest = spec.multiple_instances - std::accumulate(counts.begin(), counts.end(), 0);
-        if (rest < 0 || rest > (spec.most_instances - 2) * (spec.multiples - 1)) {
+        std::vector<int> counts(target.multiples, 2);
+        if (target.multiples > 0) counts[0] = target.most_instances;
+        int rest = target.multiple_instances - std::accumulate(counts.begin(), counts.end(), 0);
+        if (rest < 0 || rest > (target.most_instances - 2) * (target.multiples - 1)) {
             eng::logf("contentgen: {} instances cannot be shared among {} multiples of at most {}",
-                      spec.multiple_instances, spec.multiples, spec.most_instances);
+                      target.multiple_instances, target.multiples, target.most_instances);
             return std::nullopt;
         }
-        std::uniform_int_distribution<int> any(1, std::max(1, spec.multiples - 1));
+        std::uniform_int_distribution<int> any(1, std::max(1, target.multiples - 1));
         while (rest > 0) {
             int m = any(rng);
-            if (counts[m] < spec.most_instances) {
+            if (counts[m] < target.most_instances) {
                 ++counts[m];
                 --rest;
             }
         }
         std::shuffle(counts.begin(), counts.end(), rng);
-        for (int k = 0; k < spec.multiples; ++k)
+        for (int k = 0; k < target.multiples; ++k)
             plans[p].push_back({&objects[multiples[p][k]], counts[k], true});
     }
     return plans;

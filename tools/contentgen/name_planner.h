@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/contentgen/content_sources.h"
-#include "tools/contentgen/patchwork_spec.h"
+#include "tools/contentgen/patchwork_target.h"
 
 namespace contentgen {
 
@@ -21,9 +21,9 @@ class NamePlanner {
     // How many names, over all patchworks, are a single in one and a multiple in another.
     static constexpr int NAMES_BOTH_KINDS = 119;
 
-    // One plan per spec, in the specs' order; nothing (logged) when the pictures cannot fill the counts.
+    // One plan per target, in the targets' order; nothing (logged) when the pictures cannot fill the counts.
     static std::optional<std::vector<std::vector<PlannedObject>>> plan(
-        const std::vector<PatchworkSpec>& specs, const ContentSources& sources, std::uint64_t seed);
+        const std::vector<PatchworkTarget>& targets, const ContentSources& sources, std::uint64_t seed);
 };
 
 }  // namespace contentgen

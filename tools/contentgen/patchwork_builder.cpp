@@ -47,14 +47,14 @@ struct PatchworkBuilder::Placed {
     std::string sprite;
 };
 
-PatchworkBuilder::PatchworkBuilder(const PatchworkSpec& spec, const std::vector<PlannedObject>& plan,
+PatchworkBuilder::PatchworkBuilder(const PatchworkTarget& target, const std::vector<PlannedObject>& plan,
                                    const PatchworkEntry& entry, fs::path expansion_dir, std::uint64_t seed)
-    : spec_(spec), plan_(plan), entry_(entry), expansion_dir_(std::move(expansion_dir)), seed_(seed) {}
+    : target_(target), plan_(plan), entry_(entry), expansion_dir_(std::move(expansion_dir)), seed_(seed) {}
 
 bool PatchworkBuilder::build(PatchworkReport& report) {
     std::mt19937_64 rng(seed_);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double factor = spec_.sprite_scale_factor;
+    const double factor = target_.sprite_scale_factor;
 
     // Sizes first: small pictures are many, large ones few, the namesake is the largest.
     std::vector<Placed> placed;
@@ -71,13 +71,13 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
             turns.push_back(unit(rng) < 0.3 ? 0.0 : (unit(rng) * 2 - 1) * limit * PI / 180);
         }
     }
-    if (int(placed.size()) != spec_.rows) {
-        eng::logf("contentgen: {}: {} rows planned, {} wanted", spec_.id, placed.size(), spec_.rows);
+    if (int(placed.size()) != target_.rows) {
+        eng::logf("contentgen: {}: {} rows planned, {} wanted", target_.id, placed.size(), target_.rows);
         return false;
     }
     double squares = 0;
     for (const Placed& p : placed) squares += p.size * p.size;
-    const double scale = std::sqrt(COVER * spec_.width() * spec_.height() / (OPAQUE_SHARE * squares));
+    const double scale = std::sqrt(COVER * target_.width() * target_.height() / (OPAQUE_SHARE * squares));
 
     std::map<const ObjectSource*, SvgRasterizer> pictures;
     std::vector<CollagePiece> pieces;
@@ -90,7 +90,7 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
         // Drawn at image pixels = patchwork units x factor, so that the closest zoom shows them one to one.
         placed[k].image = it->second.render(placed[k].size * scale * factor, turns[k]).cropped(ox, oy);
         if (placed[k].image.empty()) {
-            eng::logf("contentgen: {}: the picture {} drew nothing", spec_.id, source->svg.string());
+            eng::logf("contentgen: {}: the picture {} drew nothing", target_.id, source->svg.string());
             return false;
         }
     }
@@ -111,7 +111,7 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
 
     for (const Placed& p : drawn)
         pieces.push_back(CollagePiece::from_image(p.image, factor, CollageLayout::CELL));
-    CollageLayout layout(spec_);
+    CollageLayout layout(target_);
     auto centres = layout.place(pieces, rng);
     for (std::size_t k = 0; k < drawn.size(); ++k) {
         drawn[k].x = centres[k].x;
@@ -134,32 +134,32 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
         return done(p);
     };
     bool edges = settle(*extreme([](const Placed& p) { return p.box.x0; }), -1, 0,
-                        [&](const Placed& p) { return p.box.x0 <= spec_.x_from; });
+                        [&](const Placed& p) { return p.box.x0 <= target_.x_from; });
     edges = settle(*extreme([](const Placed& p) { return -p.box.x1; }), 1, 0,
-                   [&](const Placed& p) { return p.box.x1 >= spec_.x_to; }) &&
+                   [&](const Placed& p) { return p.box.x1 >= target_.x_to; }) &&
             edges;
     edges = settle(*extreme([](const Placed& p) { return p.box.y0; }), 0, -1,
-                   [&](const Placed& p) { return p.box.y0 <= spec_.y_from; }) &&
+                   [&](const Placed& p) { return p.box.y0 <= target_.y_from; }) &&
             edges;
     edges = settle(*extreme([](const Placed& p) { return -p.box.y1; }), 0, 1,
-                   [&](const Placed& p) { return p.box.y1 >= spec_.y_to; }) &&
+                   [&](const Placed& p) { return p.box.y1 >= target_.y_to; }) &&
             edges;
     for (const Placed& p : drawn) {
-        if (p.box.x0 < spec_.x_from || p.box.x1 > spec_.x_to || p.box.y0 < spec_.y_from ||
-            p.box.y1 > spec_.y_to) {
+        if (p.box.x0 < target_.x_from || p.box.x1 > target_.x_to || p.box.y0 < target_.y_from ||
+            p.box.y1 > target_.y_to) {
             edges = false;
         }
     }
     if (!edges) {
-        eng::logf("contentgen: {}: the boxes do not meet the extent {}..{} x {}..{}", spec_.id, spec_.x_from,
-                  spec_.x_to, spec_.y_from, spec_.y_to);
+        eng::logf("contentgen: {}: the boxes do not meet the extent {}..{} x {}..{}", target_.id,
+                  target_.x_from, target_.x_to, target_.y_from, target_.y_to);
         return false;
     }
 
     SpriteIdMaker ids(rng);
     for (Placed& p : drawn) p.sprite = ids.next();
 
-    const fs::path split_dir = expansion_dir_ / "split" / spec_.id;
+    const fs::path split_dir = expansion_dir_ / "split" / target_.id;
     std::error_code ec;
     fs::create_directories(split_dir, ec);
     if (ec) {
@@ -193,7 +193,7 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
     objects.add("MULTIPLES", "list", multiples);
     objects.add("SPRITE_SCALE_FACTOR", "real", factor);
     objects.add_rows("OBJECTS", "list", rows);
-    if (!objects.write(expansion_dir_ / (spec_.id + "_data"))) return false;
+    if (!objects.write(expansion_dir_ / (target_.id + "_data"))) return false;
 
     eng::Json split_rows = eng::Json::array();
     for (const Placed& p : drawn) {
@@ -216,10 +216,10 @@ bool PatchworkBuilder::build(PatchworkReport& report) {
     report.bytes = 0;
     for (const auto& file : fs::recursive_directory_iterator(split_dir)) report.bytes += file.file_size();
     for (const char* prefix : {"title_", "jigsaw_"}) {
-        fs::path file = expansion_dir_ / (prefix + spec_.id + ".png");
+        fs::path file = expansion_dir_ / (prefix + target_.id + ".png");
         if (fs::exists(file)) report.bytes += fs::file_size(file);
     }
-    report.bytes += fs::file_size(expansion_dir_ / (spec_.id + "_data"));
+    report.bytes += fs::file_size(expansion_dir_ / (target_.id + "_data"));
     return true;
 }
 
@@ -246,22 +246,22 @@ bool PatchworkBuilder::write_title(const std::vector<Placed>& placed) const {
     int w = int(std::ceil(entry_.size_x / 4)), h = int(std::ceil(entry_.size_y / 4));
     SpriteImage title = SpriteImage::blank(w, h);
     if (title.empty()) {
-        eng::logf("contentgen: {}: the unlock order gives no size", spec_.id);
+        eng::logf("contentgen: {}: the unlock order gives no size", target_.id);
         return false;
     }
     cairo_t* cr = cairo_create(title.surface());
     cairo_scale(cr, 0.25, 0.25);
     cairo_translate(cr, entry_.size_x / 2, entry_.size_y / 2);
-    paint_sprites(cr, placed, spec_.sprite_scale_factor);
+    paint_sprites(cr, placed, target_.sprite_scale_factor);
     cairo_destroy(cr);
-    return title.write_png(expansion_dir_ / ("title_" + spec_.id + ".png"));
+    return title.write_png(expansion_dir_ / ("title_" + target_.id + ".png"));
 }
 
 bool PatchworkBuilder::write_jigsaw(const std::vector<Placed>& placed, int focus_x, int focus_y) const {
     // A square around the namesake, small enough that its pictures still read when cut into 81 pieces.
-    double side = std::min(1800.0, 0.8 * std::min(spec_.width(), spec_.height()));
-    double x0 = std::clamp(focus_x - side / 2, double(spec_.x_from), spec_.x_to - side);
-    double y0 = std::clamp(focus_y - side / 2, double(spec_.y_from), spec_.y_to - side);
+    double side = std::min(1800.0, 0.8 * std::min(target_.width(), target_.height()));
+    double x0 = std::clamp(focus_x - side / 2, double(target_.x_from), target_.x_to - side);
+    double y0 = std::clamp(focus_y - side / 2, double(target_.y_from), target_.y_to - side);
     SpriteImage jigsaw = SpriteImage::blank(JIGSAW_SIZE, JIGSAW_SIZE);
     cairo_t* cr = cairo_create(jigsaw.surface());
     std::uint32_t c = entry_.background;
@@ -269,9 +269,9 @@ bool PatchworkBuilder::write_jigsaw(const std::vector<Placed>& placed, int focus
     cairo_paint(cr);
     cairo_scale(cr, JIGSAW_SIZE / side, JIGSAW_SIZE / side);
     cairo_translate(cr, -x0, -y0);
-    paint_sprites(cr, placed, spec_.sprite_scale_factor);
+    paint_sprites(cr, placed, target_.sprite_scale_factor);
     cairo_destroy(cr);
-    return jigsaw.write_png(expansion_dir_ / ("jigsaw_" + spec_.id + ".png"));
+    return jigsaw.write_png(expansion_dir_ / ("jigsaw_" + target_.id + ".png"));
 }
 
 }  // namespace contentgen

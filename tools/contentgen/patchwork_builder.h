@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/contentgen/name_planner.h"
-#include "tools/contentgen/patchwork_spec.h"
+#include "tools/contentgen/patchwork_target.h"
 
 namespace contentgen {
 
@@ -28,7 +28,7 @@ class PatchworkBuilder {
   public:
     static constexpr int JIGSAW_SIZE = 1024;
 
-    PatchworkBuilder(const PatchworkSpec& spec, const std::vector<PlannedObject>& plan,
+    PatchworkBuilder(const PatchworkTarget& target, const std::vector<PlannedObject>& plan,
                      const PatchworkEntry& entry, std::filesystem::path expansion_dir, std::uint64_t seed);
 
     // Writes every file; false once one step failed (logged).
@@ -39,7 +39,7 @@ class PatchworkBuilder {
     bool write_title(const std::vector<Placed>& placed) const;
     bool write_jigsaw(const std::vector<Placed>& placed, int focus_x, int focus_y) const;
 
-    PatchworkSpec spec_;
+    PatchworkTarget target_;
     std::vector<PlannedObject> plan_;
     PatchworkEntry entry_;
     std::filesystem::path expansion_dir_;

@@ -79,9 +79,11 @@ TEST(SdlInputTranslatorTest, TheMouseActsAsFingerZero) {
         {mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40),
          {"mouse 1 up (30,40)", "touch 0 up (30,40)"}},
         {mouse_motion(50, 60), {"move (50,60)"}},
-        // SDL's mouse copies of touches are dropped: the touch itself arrives as a touch.
-        {mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID), {}},
-        {mouse_motion(6, 6, SDL_TOUCH_MOUSEID), {}},
+        // SDL's mouse copies of touches stay mouse events but bring no second touch: the touch itself
+        // arrives as a touch.
+        {mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID), {"mouse 1 down (5,5)"}},
+        {mouse_motion(6, 6, SDL_TOUCH_MOUSEID), {"move (6,6)"}},
+        {mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 6, 6, SDL_TOUCH_MOUSEID), {"mouse 1 up (6,6)"}},
     };
     int i = 0;
     for (const Step& step : steps) {

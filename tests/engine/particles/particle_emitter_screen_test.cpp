@@ -13,6 +13,8 @@
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 
+#include "tests/support/screen_harness.h"
+
 namespace {
 
 using eng::Color;
@@ -20,47 +22,12 @@ using eng::Vec2;
 
 class ParticleScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {320, 240};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-    void SetUp() override {
-        tree_ = std::make_unique<eng::SceneTree>(eng::TreeOptions{true});
-        display_ = std::make_unique<eng::Display>(window_);
-        display_->set_design_viewport({320, 240});
-        window_->renderer().set_clear_color(Color::hex(0x202020ff));
-    }
-    void TearDown() override {
-        tree_.reset();
-        display_.reset();
-    }
+    void SetUp() override { ASSERT_TRUE(screen_.ok()); }
+    eng::Image frame(const std::string& name) { return screen_.frame(name); }
 
-    eng::Image frame(const std::string& name) {
-        display_->begin_frame();
-        tree_->step();
-        drawer_.draw_frame(tree_->root(), window_->renderer(), window_->pixel_size(),
-                           display_->visible_size(), display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
-    }
-
-    static eng::Window* window_;
-    std::unique_ptr<eng::SceneTree> tree_;
-    std::unique_ptr<eng::Display> display_;
-    eng::SceneDrawer drawer_;
+    test_support::ScreenHarness screen_{{320, 240}, Color::hex(0x202020ff)};
+    eng::SceneTree* tree_ = &screen_.tree();
 };
-
-eng::Window* ParticleScreen::window_ = nullptr;
 
 // Counts pixels close to `c` inside [x0, x1) x [y0, y1).
 int count_near(const eng::Image& image, int x0, int y0, int x1, int y1, Color c) {

@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/window.h"
+#include "tests/support/screen_harness.h"
 
 namespace {
 
@@ -52,39 +53,9 @@ std::shared_ptr<eng::Texture> picture(int size) {
 
 class SceneScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {480, 320};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-    void SetUp() override {
-        tree_ = std::make_unique<eng::SceneTree>(eng::TreeOptions{true});
-        display_ = std::make_unique<eng::Display>(window_);
-        display_->set_design_viewport({480, 320});
-        window_->renderer().set_clear_color(Color::hex(0x303030ff));
-    }
-    void TearDown() override {
-        tree_.reset();
-        display_.reset();
-    }
+    void SetUp() override { ASSERT_TRUE(screen_.ok()); }
 
-    eng::Image frame(const std::string& name) {
-        display_->begin_frame();
-        tree_->step();
-        drawer_.draw_frame(tree_->root(), window_->renderer(), window_->pixel_size(),
-                           display_->visible_size(), display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
-    }
+    eng::Image frame(const std::string& name) { return screen_.frame(name); }
     eng::Sprite* sprite(eng::Node* parent, const std::string& name, std::shared_ptr<eng::Texture> tex,
                         Vec2 at) {
         auto* s = parent->add<eng::Sprite>(name);
@@ -92,21 +63,15 @@ class SceneScreen : public testing::Test {
         s->set_position(at);
         return s;
     }
-    static void expect_color(const eng::Image& image, int x, int y, Color want,
-                             float tolerance = 3.0f / 255) {
-        Color got = image.get_pixel(x, y);
-        EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
-        EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
-        EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+    static void expect_color(const eng::Image& image, int x, int y, Color want, float tolerance = 3.0f / 255) {
+        test_support::ScreenHarness::expect_color(image, x, y, want, tolerance);
     }
 
-    static eng::Window* window_;
-    std::unique_ptr<eng::SceneTree> tree_;
-    std::unique_ptr<eng::Display> display_;
-    eng::SceneDrawer drawer_;
+    test_support::ScreenHarness screen_{{480, 320}, Color::hex(0x303030ff)};
+    eng::SceneTree* tree_ = &screen_.tree();
+    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
+    eng::Window* window_ = screen_.ok() ? &screen_.window() : nullptr;
 };
-
-eng::Window* SceneScreen::window_ = nullptr;
 
 TEST_F(SceneScreen, OverlappingSpritesDrawOrderAndModulation) {
     eng::Node* root = tree_->root();

@@ -123,6 +123,34 @@ TEST(TextLayoutTest, ShapesAgainOnlyWhenTextFontOrSizeChange) {
     }
 }
 
+TEST(TextLayoutTest, WrappingLeftToRightTextCutsTheShapedLineWithoutShapingAgain) {
+    struct Case {
+        const char* text;
+        bool shapes_lines;
+    };
+    const Case cases[] = {
+        {"one two three four five six", false},
+        {"あいうえおかきくけこ", false},
+        {"واحد اثنان ثلاثة أربعة خمسة", true},  // right to left: each line is reordered on its own
+    };
+    for (const Case& c : cases) {
+        eng::TextLayout layout;
+        layout.set_font(chain_font());
+        layout.set_font_size(20);
+        layout.set_text(c.text);
+        float whole = layout.size().x;
+        std::uint64_t before = eng::TextShaper::shape_count();
+        layout.set_wrap_width(whole * 0.4f);
+        ASSERT_GE(layout.lines().size(), 3u) << c.text;
+        EXPECT_EQ(eng::TextShaper::shape_count() > before, c.shapes_lines) << c.text;
+        for (const eng::ShapedLine& line : layout.lines()) {
+            EXPECT_LE(line.width, whole * 0.4f) << c.text;
+            EXPECT_FALSE(line.glyphs.empty()) << c.text;
+            EXPECT_NEAR(line.glyphs.front().x, 0.0f, 2.0f) << c.text;
+        }
+    }
+}
+
 TEST(TextLayoutTest, AFallbackAddedToTheFontReshapes) {
     std::string dir = PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/";
     auto font = eng::Font::load(dir + "arabic.ttf");

@@ -66,7 +66,8 @@ class UnlockOrderValidatorTest : public ::testing::Test {
         PatchworkUnlockOrderValidator validator;
         bool ok = validator.validate("testexp", order_record.get(), set_record.get(), translated);
         EXPECT_EQ(ok, validator.faults().empty());
-        for (const auto& fault : validator.faults()) EXPECT_EQ(log.count(fault), 1) << "logged once: " << fault;
+        for (const auto& fault : validator.faults())
+            EXPECT_EQ(log.count(fault), 1) << "logged once: " << fault;
         return validator.faults();
     }
 

@@ -1,9 +1,9 @@
-#include "tools/contentgen/patchwork_spec.h"
+#include "tools/contentgen/patchwork_target.h"
 
 namespace contentgen {
 
-const std::vector<PatchworkSpec>& PatchworkSpec::zandrel() {
-    static const std::vector<PatchworkSpec> specs = {
+const std::vector<PatchworkTarget>& PatchworkTarget::zandrel() {
+    static const std::vector<PatchworkTarget> targets = {
         {"clownfish", 111, 39, 237, 126, 7, 1.0, -2069, 2064, -1136, 1146},
         {"domino", 143, 38, 237, 94, 5, 1.0, -2043, 2055, -1324, 1340},
         {"goat", 105, 29, 181, 76, 6, 1.0, -1796, 1776, -2070, 2054},
@@ -17,7 +17,7 @@ const std::vector<PatchworkSpec>& PatchworkSpec::zandrel() {
         {"watermelon", 156, 23, 217, 61, 4, 1.0, -2049, 2043, -1499, 1494},
         {"whale", 99, 32, 173, 74, 5, 1.5, -2054, 2056, -1295, 1282},
     };
-    return specs;
+    return targets;
 }
 
 }  // namespace contentgen

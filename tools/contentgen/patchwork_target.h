@@ -6,7 +6,7 @@
 
 namespace contentgen {
 
-struct PatchworkSpec {
+struct PatchworkTarget {
     std::string id;
     int singles = 0;
     int multiples = 0;
@@ -21,7 +21,7 @@ struct PatchworkSpec {
     int height() const { return y_to - y_from; }
 
     // The twelve patchworks of the zandrel expansion.
-    static const std::vector<PatchworkSpec>& zandrel();
+    static const std::vector<PatchworkTarget>& zandrel();
 };
 
 }  // namespace contentgen
