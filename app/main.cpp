@@ -1,12 +1,11 @@
 // Start-up: arguments, content root, window, engine, game scene, loop.
 #include "engine/core/log.h"
-#include "engine/core/node_2d.h"
-#include "engine/data/translations.h"
 #include "engine/platform/content_root.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/os.h"
 #include "engine/platform/project_settings.h"
 #include "game/game_arguments.h"
+#include "game/game_setup.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
     }
     eng::set_content_root(content);
     eng::ProjectSettings::load_content();
-    eng::Translations::instance().load(content);
 
     const eng::ProjectSettings& settings = eng::ProjectSettings::current();
     eng::WindowOptions window;
@@ -52,7 +50,7 @@ int main(int argc, char** argv) {
     if (!loop.open(window)) return 1;
     loop.display().set_design_viewport(
         {static_cast<float>(settings.design_viewport_width), static_cast<float>(settings.design_viewport_height)});
-    loop.tree().root()->add<eng::Node2D>("GameScene");
+    game::setup_game(loop.tree());
     loop.tree().mark_ready();
     return loop.run();
 }

@@ -14,6 +14,7 @@
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
 #include "game/services/resolution_monitor.h"
+#include "game/services/save_data.h"
 #include "game/static_scripts.h"
 
 namespace game {
@@ -248,8 +249,7 @@ bool CameraMain::zoom_with_delta(double zoom_delta) {
         }
     }
     if (!level) return false;
-    const bool out_in = zoom_out_in_;
-    start_move(*level, position(), STEP_ZOOM_SPEED, out_in);
+    start_move(*level, position(), STEP_ZOOM_SPEED, zoom_out_in_);
     return true;
 }
 
@@ -348,11 +348,16 @@ void CameraMain::_calculate_dpi() {
         eng::logf("CameraMain: screen DPI {} unusable; taking {}", dpi, DEFAULT_DPI);
         dpi = DEFAULT_DPI;
     }
-    const bool large_text = hooks_.large_text ? hooks_.large_text() : false;
     const InterfaceScale scale =
-        calculate_interface_scale(display->screen_size(), dpi, large_text, override_longest_edge_inches_);
+        calculate_interface_scale(display->screen_size(), dpi, large_text(), override_longest_edge_inches_);
     large_screen_ = scale.large_screen;
     base_content_scale_factor_ = scale.base_content_scale_factor;
+}
+
+bool CameraMain::large_text() const {
+    if (hooks_.large_text) return hooks_.large_text();
+    const SaveData* save = SaveData::get();
+    return save != nullptr && save->data != nullptr && save->data->large_text();
 }
 
 void CameraMain::_adjust_ui_scale() {

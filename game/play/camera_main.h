@@ -18,6 +18,7 @@
 #include "engine/platform/display_scaling.h"
 #include "engine/render/camera_2d.h"
 #include "game/play/camera_main_hooks.h"
+#include "game/services/game_active_listener.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class Crosshair;
 class CrosshairAdaptive;
 class CrosshairSimple;
 
-class CameraMain : public eng::Camera2D {
+class CameraMain : public eng::Camera2D, public GameActiveListener {
   public:
     // --- View model -------------------------------------------------------------------------------
     static constexpr int ORTHOGRAPHIC_ZOOM_STEP_COUNT = 5;
@@ -168,7 +169,7 @@ class CameraMain : public eng::Camera2D {
 
     // --- Control ----------------------------------------------------------------------------------
     // The flow controller's game_active: control works only during a play.
-    void _on_game_active(bool active);
+    void _on_game_active(bool active) override;
     bool game_active() const { return game_active_; }
     // A tap at a point of the visible area (or ui_accept at its centre).
     eng::Signal<eng::Vec2> single_tap_event;
@@ -231,6 +232,7 @@ class CameraMain : public eng::Camera2D {
     void _do_zoom(double seconds, bool out_in);
     void apply_zoom();
     void play_sound(std::string_view key, float pitch) const;
+    bool large_text() const;
     void set_crosshair_shown(bool shown);
     eng::Task configure_crosshair_next_frame();
 

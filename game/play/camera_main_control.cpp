@@ -7,6 +7,7 @@
 #include "engine/input/input_map.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -96,7 +97,11 @@ void CameraMain::set_left_stick_curve_exponent(double exponent) {
 // --- Input events -------------------------------------------------------------------------------------
 
 void CameraMain::play_sound(std::string_view key, float pitch) const {
-    if (hooks_.play_sound) hooks_.play_sound(key, pitch);
+    if (hooks_.play_sound) {
+        hooks_.play_sound(key, pitch);
+    } else if (AudioManager* audio = AudioManager::get()) {
+        audio->play(std::string(key), pitch);
+    }
 }
 
 void CameraMain::_unhandled_input(eng::InputEvent& event) {

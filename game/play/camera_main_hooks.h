@@ -1,5 +1,5 @@
-// The services the play camera calls that live elsewhere in the game frame: sounds and the large-text
-// setting. Unset hooks do nothing (no sound) or read false.
+// Seams onto the game frame's services that the play camera calls: sounds and the large-text setting.
+// An unset hook calls the live service (AudioManager, the save record of SaveData); tests set their own.
 #pragma once
 
 #include <functional>

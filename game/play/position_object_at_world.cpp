@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/play/camera_main.h"
+#include "game/services/flow_controller.h"
 
 namespace game {
 
@@ -12,10 +13,13 @@ void PositionObjectAtWorld::set_camera_main(CameraMain* camera) { camera_main_ =
 
 void PositionObjectAtWorld::_ready() {
     hide();
-    if (!camera_main_ && tree() != nullptr) {
-        camera_main_ = tree()->root()->find_as<CameraMain>("CameraMain");
-        if (!camera_main_) eng::logf("{}: no CameraMain in the scene; it stays where it is", name());
+    if (camera_main_) return;
+    if (const FlowController* flow = FlowController::get()) {
+        camera_main_ = dynamic_cast<CameraMain*>(flow->camera_main.get());
     }
+    // Without the flow controller (a screen on its own) the scene's camera will do.
+    if (!camera_main_ && tree() != nullptr) camera_main_ = tree()->root()->find_as<CameraMain>("CameraMain");
+    if (!camera_main_) eng::logf("{}: no CameraMain in the scene; it stays where it is", name());
 }
 
 void PositionObjectAtWorld::_process(double /*delta*/) {

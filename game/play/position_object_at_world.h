@@ -19,7 +19,7 @@ class PositionObjectAtWorld : public eng::Node2D {
     void set_world_position(eng::Vec2 world_position) { world_position_ = world_position; }
     eng::Vec2 size() const { return size_; }
     void set_size(eng::Vec2 size) { size_ = size; }
-    // The play camera it follows. Unset by the time it starts, it takes the scene's "CameraMain".
+    // The play camera it follows. Unset by the time it starts, it takes the flow controller's.
     void set_camera_main(CameraMain* camera);
     CameraMain* camera_main() const { return camera_main_.get(); }
 

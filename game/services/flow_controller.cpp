@@ -4,9 +4,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/data/random_source.h"
 #include "engine/data/translations.h"
+#include "game/play/camera_main.h"
 #include "game/resources/patchwork_unlock_order_validator.h"
 #include "game/services/achievement_pop_group_protocol.h"
 #include "game/services/achievements_group_protocol.h"
+#include "game/services/audio_manager.h"
 #include "game/services/flash_screen_protocol.h"
 #include "game/services/game_active_listener.h"
 #include "game/services/language_switch.h"
@@ -45,6 +47,7 @@ void FlowController::_exit_tree() {
 
 void FlowController::_ready() {
     resolve_scene_references();
+    lend_services_to_camera();
     load_expansion_records();
     LanguageSwitch::set_language(eng::Translations::instance().locale());
     // After the language: the check of object names asks for their translations.
@@ -105,10 +108,27 @@ void FlowController::connect_game_active() {
     // The camera first, then the play group.
     for (const eng::Ref<eng::Node>* ref : {&camera_main, &group_game}) {
         eng::Node* node = ref->get();
-        if (auto* listener = dynamic_cast<GameActiveListener*>(node)) {
+        if (auto* camera = dynamic_cast<CameraMain*>(node)) {
+            game_active.connect(node, [camera](bool active) { camera->_on_game_active(active); });
+        } else if (auto* listener = dynamic_cast<GameActiveListener*>(node)) {
             game_active.connect(node, [listener](bool active) { listener->_on_game_active(active); });
         }
     }
+}
+
+void FlowController::lend_services_to_camera() {
+    auto* camera = dynamic_cast<CameraMain*>(camera_main.get());
+    if (camera == nullptr) return;
+    // Looked up at each call: the services may start after the camera is found.
+    CameraMainHooks hooks;
+    hooks.play_sound = [](std::string_view key, float pitch) {
+        if (AudioManager* audio = AudioManager::get()) audio->play(std::string(key), pitch);
+    };
+    hooks.large_text = [] {
+        SaveData* save = SaveData::get();
+        return save != nullptr && save->data && save->data->large_text();
+    };
+    camera->set_hooks(std::move(hooks));
 }
 
 const PatchworkUnlockOrderResource* FlowController::get_patchwork_unlock_order(

@@ -114,6 +114,7 @@ class FlowController : public eng::Node {
     void validate_expansion_records() const;
     const ExpansionSetResource* find_set(std::string_view expansion_id) const;
     void connect_game_active();
+    void lend_services_to_camera();
     bool missing_jumps(std::string_view operation) const;
 
     template <class T>

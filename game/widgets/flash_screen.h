@@ -5,10 +5,11 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/color_rect.h"
+#include "game/services/flash_screen_protocol.h"
 
 namespace game {
 
-class FlashScreen : public eng::ColorRect {
+class FlashScreen : public eng::ColorRect, public FlashScreenProtocol {
   public:
     static constexpr double FLASH_DURATION = 1.0;
 
@@ -17,7 +18,7 @@ class FlashScreen : public eng::ColorRect {
 
     // Completes when the panel is hidden again. A flash started during another restarts the fade; the panel
     // hides when the earlier one ends.
-    eng::Task flash();
+    eng::Task flash() override;
     // Flashes when the panel has become visible; the overlay connects it to the panel's showing.
     void _on_visibility_changed();
 

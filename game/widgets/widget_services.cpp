@@ -1,6 +1,8 @@
 #include "game/widgets/widget_services.h"
 
-#include "engine/platform/content_root.h"
+#include "game/services/audio_manager.h"
+#include "game/services/focus_manager.h"
+#include "game/services/save_data.h"
 #include "game/static_scripts.h"
 
 namespace game {
@@ -10,26 +12,28 @@ WidgetServices* installed = nullptr;
 }
 
 WidgetServices& WidgetServices::get() {
-    static WidgetServices stand_in;
-    return installed ? *installed : stand_in;
+    static WidgetServices game_services;
+    return installed ? *installed : game_services;
 }
 
 void WidgetServices::install(WidgetServices* services) { installed = services; }
 
-void WidgetServices::play_sound(const std::string&) {}
+void WidgetServices::play_sound(const std::string& key) {
+    if (AudioManager* audio = AudioManager::get()) audio->play(key);
+}
 
-bool WidgetServices::controller_mode() const { return false; }
+bool WidgetServices::controller_mode() const {
+    FocusManager* focus = FocusManager::get();
+    return focus && focus->controller_mode;
+}
 
-bool WidgetServices::high_contrast_text() const { return false; }
+bool WidgetServices::high_contrast_text() const {
+    SaveData* save = SaveData::get();
+    return save && save->data && save->data->high_contrast_text();
+}
 
 std::shared_ptr<eng::Font> WidgetServices::font_by_group(std::string_view font_group) {
-    const std::string path = StaticScripts::font_path_by_group(font_group);
-    auto found = fonts_.find(path);
-    if (found != fonts_.end()) return found->second;
-    // A font that failed stays null in the table, so its message is written once.
-    std::shared_ptr<eng::Font> font = eng::Font::load(eng::content_file(path));
-    fonts_.emplace(path, font);
-    return font;
+    return StaticScripts::get_font_by_group(font_group);
 }
 
 }  // namespace game

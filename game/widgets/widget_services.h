@@ -1,9 +1,8 @@
 // What the shared widgets ask of the game's services: interface sounds, controller mode, the high-contrast
-// setting and the fonts of the font groups. The game installs its services here at start; until it does, a
-// quiet stand-in answers (no sound, pointer mode, normal contrast, fonts read from the content root).
+// setting and the fonts of the font groups. By default it asks the running game's services (and gets
+// silence, pointer mode and normal contrast where one is not running); tests install their own answers.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +15,9 @@ class WidgetServices {
   public:
     virtual ~WidgetServices() = default;
 
-    // The installed services, or the stand-in.
+    // The installed services, or the game's own.
     static WidgetServices& get();
-    // Null puts the stand-in back. The caller keeps ownership and must outlive its installation.
+    // Null puts the game's own back. The caller keeps ownership and must outlive its installation.
     static void install(WidgetServices* services);
 
     // Plays an interface sound by its key in the sound table (subject to the sound-effects setting).
@@ -26,12 +25,8 @@ class WidgetServices {
     // On from the first key or controller input of the run.
     virtual bool controller_mode() const;
     virtual bool high_contrast_text() const;
-    // The one loaded font of a font group ("latin" for any group it does not know); null, with one message
-    // naming the file, when the font cannot be read.
+    // The one loaded font of a font group ("latin" for any group it does not know).
     virtual std::shared_ptr<eng::Font> font_by_group(std::string_view font_group);
-
-  private:
-    std::map<std::string, std::shared_ptr<eng::Font>, std::less<>> fonts_;
 };
 
 }  // namespace game

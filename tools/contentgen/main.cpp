@@ -18,6 +18,7 @@
 #include "tools/contentgen/patchwork_target.h"
 #include "tools/contentgen/piece_art_builder.h"
 #include "tools/contentgen/title_collage_builder.h"
+#include "tools/contentgen/ui_icons.h"
 
 namespace fs = std::filesystem;
 using namespace contentgen;
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
         if (!eng::AtomicFile::write(translations_dir / (locale + ".csv"), csv)) return 1;
     }
     if (!write_credits(out / "credits.txt", *sources)) return 1;
+    if (!UiIcons::build(art / "ui", out / "assets" / "ui")) return 1;
 
     // The title collage lays out the title images just written.
     std::vector<TitleCollageBuilder::Entry> collage_entries;

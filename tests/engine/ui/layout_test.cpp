@@ -177,7 +177,10 @@ TEST_F(LayoutTest, LabelMinimumSizeFollowsItsTextAndGrowsItsContainer) {
     label->set_autowrap(true);
     box->set_rect(Rect2(0, 0, 120, 0));
     settle();
-    EXPECT_LT(label->get_combined_minimum_size().x, 20.0f);
+    // What is left is the backdrop's margins and the outline, whatever the theme makes them.
+    float frame =
+        label->background_style()->minimum_size().x + 2.0f * label->get_theme_constant("outline_size");
+    EXPECT_LT(label->get_combined_minimum_size().x - frame, 20.0f);
     EXPECT_GT(label->size().y, small.y * 2.0f);
 }
 

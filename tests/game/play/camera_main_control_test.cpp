@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/node_2d.h"
+#include "game/play/position_object_at_world.h"
+#include "game/services/flow_controller.h"
 #include "tests/game/play/camera_main_fixture.h"
 
 namespace {
@@ -528,3 +531,18 @@ TEST_F(CameraLongestEdgeWithoutValue, IsNoOverride) {
 }
 
 }  // namespace
+
+TEST(CameraMainInTheGameScene, FollowsTheFlowControllersGameActiveAndLendsItselfToAnchoredElements) {
+    eng::SceneTree tree{eng::TreeOptions{.manual_clock = true}};
+    eng::Display display{nullptr, {1280, 720}};
+    eng::LogCapture quiet;  // the flow controller finds no expansion records here
+    auto* scene = tree.root()->add<eng::Node2D>("GameScene");
+    auto* camera = scene->add<CameraMain>();
+    auto* flow = tree.root()->add<game::FlowController>();
+    auto* label = scene->add<game::PositionObjectAtWorld>("Label");
+    EXPECT_EQ(label->camera_main(), camera);
+    flow->game_active.emit(true);
+    EXPECT_TRUE(camera->game_active());
+    flow->game_active.emit(false);
+    EXPECT_FALSE(camera->game_active());
+}

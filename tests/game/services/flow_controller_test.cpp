@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input_map.h"
+#include "game/play/camera_main.h"
 #include "tests/game/services/frame_harness.h"
 
 namespace {
@@ -170,6 +172,31 @@ TEST_F(FlowControllerTest, JumpsGoToTheInstalledScreenFlow) {
     auto task = flow->jump_to_title("init");
     EXPECT_FALSE(task.pending());
     EXPECT_TRUE(log.contains("FlowController: jump_to_title asked before the screen flow is installed"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowControllerCameraTest, ThePlayCameraFollowsGameActive) {
+    test::FrameEnvironment environment;
+    eng::InputMap::global().load_default_actions();
+    eng::SceneTree tree{eng::TreeOptions{.manual_clock = true}};
+    auto game = std::make_unique<eng::Node>("Game");
+    auto* flow =
+        static_cast<game::FlowController*>(game->add_child(std::make_unique<game::FlowController>()));
+    auto scene = std::make_unique<eng::Node>("GameScene");
+    auto* camera = static_cast<game::CameraMain*>(scene->add_child(std::make_unique<game::CameraMain>()));
+    camera->set_name("CameraMain");
+    game->add_child(std::move(scene));
+    eng::LogCapture quiet;
+    tree.root()->add_child(std::move(game));
+
+    EXPECT_EQ(flow->camera_main.get(), camera);
+    flow->game_active.emit(true);
+    EXPECT_TRUE(camera->game_active());
+    flow->game_active.emit(false);
+    EXPECT_FALSE(camera->game_active());
 }
 
 }  // namespace

@@ -53,7 +53,10 @@ struct RecordingGroup : eng::Node,
     }
     void update_puzzle_count() override { note("update_puzzle_count"); }
     void pop_achievement(const std::string& id) override { note("pop_achievement(" + id + ")"); }
-    void flash() override { note("flash"); }
+    eng::Task flash() override {
+        note("flash");
+        co_return;
+    }
     void _on_game_active(bool active) override {
         note(std::string("_on_game_active(") + (active ? "true" : "false") + ")");
     }

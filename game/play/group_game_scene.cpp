@@ -1,0 +1,208 @@
+#include "game/play/group_game_scene.h"
+
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/core/canvas_layer.h"
+#include "engine/data/translations.h"
+#include "engine/platform/content_root.h"
+#include "engine/platform/os.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/button.h"
+#include "engine/ui/flow_container.h"
+#include "engine/ui/h_box_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/style_box_flat.h"
+#include "engine/ui/texture_button.h"
+#include "engine/ui/texture_rect.h"
+#include "game/play/countdown_label.h"
+#include "game/play/found_object_audio.h"
+#include "game/play/found_object_label.h"
+#include "game/play/group_game_controller.h"
+#include "game/play/hint.h"
+#include "game/play/mistake.h"
+#include "game/play/object_list.h"
+#include "game/play/object_list_item.h"
+#include "game/play/padded_panel.h"
+#include "game/play/patchwork_split.h"
+#include "game/play/spotlight.h"
+
+namespace game {
+
+namespace {
+
+using eng::Control;
+using eng::Vec2;
+
+std::shared_ptr<eng::Texture> icon(const char* name) {
+    return eng::TextureCache::load(std::string(GroupGameScene::ICONS) + name + ".png");
+}
+
+std::shared_ptr<eng::AudioStream> sound(const char* name) {
+    return eng::AudioStream::load(
+        eng::content_file(std::string(GroupGameScene::SOUNDS) + name + ".ogg").string());
+}
+
+std::shared_ptr<eng::StyleBoxFlat> rounded(eng::Color fill, eng::Color border, float radius,
+                                           float border_width) {
+    auto style = std::make_shared<eng::StyleBoxFlat>();
+    style->set_bg_color(fill);
+    style->set_border_color(border);
+    style->set_border_width_all(border_width);
+    style->set_corner_radius_all(radius);
+    return style;
+}
+
+// A round icon button, pressed by the pointer or by the actions that stand for it; never takes the focus,
+// so that the accept action stays the tap at the crosshair.
+eng::TextureButton* icon_button(Control* parent, const char* name, const char* picture,
+                                Control::Preset corner, Vec2 offset) {
+    auto* button = parent->add<eng::TextureButton>(name);
+    button->set_texture_normal(icon(picture));
+    button->set_ignore_texture_size(true);
+    button->set_focus_mode(Control::FocusMode::NONE);
+    button->set_custom_minimum_size({GroupGameScene::BUTTON_SIZE, GroupGameScene::BUTTON_SIZE});
+    button->set_size({GroupGameScene::BUTTON_SIZE, GroupGameScene::BUTTON_SIZE});
+    button->set_anchors_and_offsets_preset(corner);
+    button->set_position(button->position() + offset);
+    return button;
+}
+
+// One controller prompt: the pad's button and what it does, the text following the language.
+Control* prompt(Control* parent, const char* picture, const char* key) {
+    auto* row = parent->add<eng::HBoxContainer>(std::string("Prompt_") + key);
+    row->add_theme_constant_override("separation", 6);
+    row->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* image = row->add<eng::TextureRect>("Icon");
+    image->set_texture(icon(picture));
+    image->set_expand(true);
+    image->set_stretch_mode(eng::TextureRect::StretchMode::KEEP_ASPECT_CENTERED);
+    image->set_custom_minimum_size({GroupGameScene::PROMPT_ICON_SIZE, GroupGameScene::PROMPT_ICON_SIZE});
+    image->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* label = row->add<eng::Label>("Text", eng::Translations::instance().translate(key));
+    label->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
+    label->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    label->add_theme_font_size_override("font_size", 24);
+    eng::Translations::instance().locale_changed.connect(label, [label, key](const std::string&) {
+        label->set_text(eng::Translations::instance().translate(key));
+    });
+    return row;
+}
+
+}  // namespace
+
+std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* services, PlayCamera* camera) {
+    auto group = std::make_unique<GroupGameController>();
+    GroupGameController* g = group.get();
+    g->set_services(services);
+    g->set_camera(camera);
+
+    // --- In the patchwork's world -----------------------------------------------------------------------
+    g->patchwork_split = g->add<PatchworkSplit>();
+    auto* hint = g->add<Hint>();
+    hint->spotlight = hint->add<Spotlight>();
+    hint->services = services;
+    g->hint_node = hint;
+    auto* audio = g->add<FoundObjectAudio>();
+    audio->services = services;
+    for (const char* name : {"found_1", "found_2", "found_3"}) {
+        if (auto s = sound(name)) audio->found.push_back(std::move(s));
+    }
+    audio->found_final = sound("found_final");
+    g->found_object_audio = audio;
+
+    // --- The interface layer --------------------------------------------------------------------------
+    auto* ui = g->add<eng::CanvasLayer>("UI");
+    g->ui_layer = ui;
+    auto* full_screen = ui->add<Control>("FullScreenPanel");
+    full_screen->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
+    full_screen->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* clear = full_screen->add<Control>("ClearPanel");
+    clear->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT, EDGE_MARGIN);
+    clear->set_mouse_filter(Control::MouseFilter::IGNORE);
+
+    const float step = BUTTON_SIZE + 12.0f;
+    g->button_back = icon_button(clear, "ButtonBack", "back", Control::Preset::TOP_LEFT, {0.0f, 0.0f});
+    g->button_hint = icon_button(clear, "ButtonHint", "hint", Control::Preset::TOP_RIGHT, {0.0f, 0.0f});
+    g->button_zoom_in =
+        icon_button(clear, "ButtonZoomIn", "zoom_in", Control::Preset::TOP_RIGHT, {0.0f, step});
+    g->button_zoom_out =
+        icon_button(clear, "ButtonZoomOut", "zoom_out", Control::Preset::TOP_RIGHT, {0.0f, 2.0f * step});
+    if (eng::Os::is_debug_build()) {
+        auto* cheat = clear->add<eng::Button>("ButtonCheat", "find");
+        cheat->set_focus_mode(Control::FocusMode::NONE);
+        cheat->set_anchors_and_offsets_preset(Control::Preset::TOP_LEFT);
+        cheat->set_position({0.0f, step});
+        g->button_cheat = cheat;
+    }
+
+    // The list runs along the bottom edge and grows upward as its rows wrap.
+    auto* list = clear->add<ObjectList>();
+    list->services = services;
+    list->set_anchor(eng::SIDE_LEFT, 0.0f);
+    list->set_anchor(eng::SIDE_RIGHT, 1.0f);
+    list->set_anchor(eng::SIDE_TOP, 1.0f);
+    list->set_anchor(eng::SIDE_BOTTOM, 1.0f);
+    list->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BEGIN);
+    list->set_alignment(eng::FlowContainer::Alignment::CENTER);
+    list->add_theme_constant_override("h_separation", 10);
+    list->add_theme_constant_override("v_separation", 10);
+    list->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto item_style = rounded(eng::Color::hex(0xFFFBF2F0), eng::Color::hex(0x3B72A8FF), 16.0f, 3.0f);
+    list->object_list_item_scene = [item_style] {
+        auto item = std::make_unique<ObjectListItem>();
+        item->add_theme_stylebox_override("panel", item_style);
+        item->label()->add_theme_font_size_override("font_size", LIST_FONT_SIZE);
+        item->label()->add_theme_color_override("font_color", eng::Color::hex(0x1F2433FF));
+        return item;
+    };
+    g->object_list = list;
+
+    auto* timer_panel = list->add<PaddedPanel>(ObjectList::TIMER_PANEL, Vec2(32.0f, 12.0f));
+    timer_panel->add_theme_stylebox_override(
+        "panel", rounded(eng::Color::hex(0x2B5883F0), eng::Color::hex(0xFFFFFFFF), 16.0f, 3.0f));
+    timer_panel->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* countdown = timer_panel->add<CountdownLabel>();
+    countdown->add_theme_font_size_override("font_size", 30);
+    countdown->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    timer_panel->hide();
+    g->timer_container = timer_panel;
+    g->timer_label = countdown;
+
+    // The prompts sit along the top edge, between the back and the hint buttons.
+    auto* prompts = clear->add<PaddedPanel>("ControllerHelp", Vec2(28.0f, 10.0f));
+    prompts->add_theme_stylebox_override(
+        "panel", rounded(eng::Color::hex(0x1F2433C8), eng::Color(0, 0, 0, 0), 18.0f, 0.0f));
+    prompts->set_mouse_filter(Control::MouseFilter::IGNORE);
+    prompts->set_anchors_preset(Control::Preset::CENTER_TOP);
+    prompts->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::END);
+    auto* prompt_row = prompts->add<eng::HBoxContainer>("Prompts");
+    prompt_row->add_theme_constant_override("separation", 22);
+    prompt_row->set_mouse_filter(Control::MouseFilter::IGNORE);
+    const char* pictures[] = {"prompt_a", "prompt_stick_l", "prompt_stick_r", "prompt_y", "prompt_b"};
+    for (std::size_t i = 0; i < std::size(PROMPT_KEYS); ++i) prompt(prompt_row, pictures[i], PROMPT_KEYS[i]);
+    prompts->hide();
+    g->controller_help.push_back(prompts);
+
+    // These two stand in the layer itself: they are placed at screen points, whatever the margins.
+    auto* mistake = ui->add<Mistake>();
+    mistake->services = services;
+    auto* marker = mistake->add<eng::TextureRect>("Marker");
+    marker->set_texture(icon("miss"));
+    marker->set_expand(true);
+    marker->set_mouse_filter(Control::MouseFilter::IGNORE);
+    marker->set_rect({Vec2(-MARKER_SIZE * 0.5f), Vec2(MARKER_SIZE)});
+    if (auto miss = sound("miss")) mistake->audio()->set_stream(std::move(miss));
+    g->mistake_node = mistake;
+
+    auto* label = ui->add<FoundObjectLabel>();
+    label->camera_main = camera;
+    label->add_theme_font_size_override("font_size", FOUND_LABEL_FONT_SIZE);
+    label->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    label->add_theme_color_override("font_outline_color", eng::Color::hex(0x1F2433FF));
+    label->add_theme_constant_override("outline_size", 6);
+    g->found_object_label = label;
+
+    return group;
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/play/patchwork_split.h"
+
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/platform/content_root.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "game/play/found_object_float.h"
+#include "game/play/patchwork_atlas.h"
+#include "game/play/split_table.h"
+
+namespace game {
+
+namespace {
+const eng::Color OPAQUE{1.0f, 1.0f, 1.0f, 1.0f};
+const eng::Color CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
+}  // namespace
+
+PatchworkSplit::PatchworkSplit() : eng::Node2D("PatchworkSplit") {
+    found_object_float_scene = [] { return std::make_unique<FoundObjectFloat>(); };
+}
+
+bool PatchworkSplit::load_patchwork(const std::string& patchwork_name, const std::string& expansion,
+                                    double sprite_scale_factor) {
+    if (!(sprite_scale_factor > 0.0)) {
+        eng::logf("patchwork_split: the sprite scale factor of {} must be above 0, not {}", patchwork_name,
+                  sprite_scale_factor);
+        return false;
+    }
+    const std::string folder = SplitTable::folder(expansion, patchwork_name);
+    auto table = SplitTable::load(folder);
+    if (!table) return false;
+
+    std::vector<const SplitTable::Row*> rows;
+    std::vector<std::string> files;
+    for (const SplitTable::Row& row : table->rows) {
+        if (!SplitTable::is_sprite_id(row.f)) {
+            eng::logf("{}\"{}\" in {}objects_data is no sprite id (2 to 21 letters, digits, _ or -)",
+                      TEXTURE_FAILED, row.f, folder);
+            continue;
+        }
+        rows.push_back(&row);
+        files.push_back(eng::content_file(folder + row.f + ".png").string());
+    }
+
+    std::vector<std::shared_ptr<eng::Texture>> textures = PatchworkAtlas::build(files);
+    const float scale = static_cast<float>(1.0 / sprite_scale_factor);
+    std::unordered_set<eng::TextureStorage*> pages;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!textures[i]) {
+            eng::logf("{}{}{}.png", TEXTURE_FAILED, folder, rows[i]->f);
+            continue;
+        }
+        auto sprite = std::make_unique<eng::Sprite>(rows[i]->f);
+        eng::Vec2 at(static_cast<float>(rows[i]->x), static_cast<float>(rows[i]->y));
+        sprite->set_position(at);
+        sprite->set_scale({scale, scale});
+        pages.insert(textures[i]->storage());
+        sprite->set_texture(std::move(textures[i]));
+        add_child(std::move(sprite));
+        sprite_original_positions[rows[i]->f] = at;
+    }
+    // Uploaded now rather than at the first frame that shows them (nothing happens without a GL context).
+    for (eng::TextureStorage* page : pages) page->gl_id();
+    return true;
+}
+
+eng::Task PatchworkSplit::show_patchwork() {
+    if (fade_) fade_->kill();
+    show();
+    set_modulate(CLEAR);
+    fade_ = create_tween();
+    fade_->tween_property<eng::Color>([this] { return modulate(); },
+                                      [this](const eng::Color& c) { set_modulate(c); }, OPAQUE, FADE_SECONDS);
+    std::shared_ptr<eng::Tween> fade = fade_;
+    co_await fade->finished;
+    set_modulate(OPAQUE);
+}
+
+eng::Task PatchworkSplit::hide_patchwork() {
+    if (fade_) fade_->kill();
+    show();
+    set_modulate(OPAQUE);
+    fade_ = create_tween();
+    fade_->tween_property<eng::Color>([this] { return modulate(); },
+                                      [this](const eng::Color& c) { set_modulate(c); }, CLEAR, FADE_SECONDS);
+    std::shared_ptr<eng::Tween> fade = fade_;
+    co_await fade->finished;
+    set_modulate(CLEAR);
+    hide();
+}
+
+void PatchworkSplit::free_patchwork() {
+    sprite_original_positions.clear();
+    for (const auto& child : children()) {
+        if (!child->is_queued_for_deletion()) child->queue_free();
+    }
+}
+
+eng::Sprite* PatchworkSplit::sprite(const std::string& sprite_name) const {
+    for (const auto& child : children()) {
+        if (child->name() != sprite_name || child->is_queued_for_deletion()) continue;
+        if (dynamic_cast<FoundObjectFloat*>(child.get()) != nullptr) continue;
+        if (auto* s = dynamic_cast<eng::Sprite*>(child.get())) return s;
+    }
+    return nullptr;
+}
+
+void PatchworkSplit::found_object(const std::string& sprite_name) {
+    eng::Sprite* found = sprite_name.empty() ? nullptr : sprite(sprite_name);
+    if (found == nullptr) {
+        eng::logf("found_object missing sprite={}", sprite_name);
+        return;
+    }
+    std::unique_ptr<FoundObjectFloat> copy = found_object_float_scene ? found_object_float_scene() : nullptr;
+    if (copy) {
+        FoundObjectFloat* placed = static_cast<FoundObjectFloat*>(add_child(std::move(copy)));
+        placed->set_position(found->position());
+        placed->set_texture(found->texture());
+        placed->set_scale(found->scale());
+    }
+    sprite_original_positions.erase(sprite_name);
+    found->queue_free();
+}
+
+}  // namespace game

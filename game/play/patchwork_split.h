@@ -1,0 +1,53 @@
+// The picture of the patchwork in play: one sprite per split-table row, drawn from atlas pages, faded in
+// and out as a whole; a found instance's sprite gives way to a falling copy.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/node_2d.h"
+#include "engine/core/task.h"
+
+namespace eng {
+class Sprite;
+}
+
+namespace game {
+
+class FoundObjectFloat;
+
+class PatchworkSplit : public eng::Node2D {
+  public:
+    static constexpr double FADE_SECONDS = 1.0;
+    static constexpr const char* TEXTURE_FAILED = "patchwork_split: cannot load texture: ";
+
+    PatchworkSplit();
+
+    // Makes the falling copy of a found sprite (the scene's stored copy).
+    std::function<std::unique_ptr<FoundObjectFloat>()> found_object_float_scene;
+    // Where each sprite was placed; a find removes its entry.
+    std::map<std::string, eng::Vec2> sprite_original_positions;
+
+    // Builds the sprites of the patchwork's split table; false when the table cannot be read (rows whose
+    // image cannot be had are skipped, each with a message).
+    bool load_patchwork(const std::string& patchwork_name, const std::string& expansion,
+                        double sprite_scale_factor);
+    // Fades the picture in over a second.
+    eng::Task show_patchwork();
+    // Fades the picture, falling copies included, out over a second, then hides it.
+    eng::Task hide_patchwork();
+    // Drops every sprite and falling copy at the end of the frame.
+    void free_patchwork();
+    // Replaces the named sprite by a falling copy.
+    void found_object(const std::string& sprite_name);
+
+    // The live sprite of that id, or null.
+    eng::Sprite* sprite(const std::string& sprite_name) const;
+
+  private:
+    std::shared_ptr<eng::Tween> fade_;
+};
+
+}  // namespace game
