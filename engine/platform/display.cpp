@@ -43,6 +43,28 @@ Vec2i Display::screen_size() const {
     return FALLBACK_SCREEN;
 }
 
+std::vector<Rect2> Display::screen_areas() const {
+    std::vector<Rect2> areas;
+    const int count = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetNumVideoDisplays() : 0;
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            areas.emplace_back(static_cast<float>(bounds.x), static_cast<float>(bounds.y),
+                               static_cast<float>(bounds.w), static_cast<float>(bounds.h));
+        }
+    }
+    if (areas.empty()) {
+        Vec2i size = screen_size();
+        areas.emplace_back(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y));
+    }
+    return areas;
+}
+
+int Display::current_screen() const {
+    const int index = window_ ? window_->display_index() : 0;
+    return index >= 0 && index < static_cast<int>(screen_areas().size()) ? index : 0;
+}
+
 float Display::screen_dpi() const {
     float diagonal = 0.0f;
     int index = window_ ? window_->display_index() : 0;

@@ -2,6 +2,8 @@
 // the system's notices (size, focus, resume, go back, close) delivered to the tree.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/input/window_to_visible.h"
@@ -28,6 +30,10 @@ class Display {
     // --- Screen --------------------------------------------------------------------------------
     // Pixels of the screen the window is on.
     Vec2i screen_size() const;
+    // Every connected screen's area in global desktop coordinates (one at the origin when the system
+    // reports none), and the index of the one that shows the window.
+    std::vector<Rect2> screen_areas() const;
+    int current_screen() const;
     // Dots per inch; 96, with one log line, when the system reports none.
     float screen_dpi() const;
     // The part of the screen free of notches and system bars; the whole screen on desktop.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/notification.h"
-#include "engine/platform/display.h"
-#include "engine/render/canvas.h"
-
 namespace game {
 
-Crosshair::Crosshair(std::string name) : eng::Node2D(std::move(name)) {}
+Crosshair::Crosshair(std::string name) : eng::ColorRect(std::move(name), eng::Color(1.0f, 1.0f, 1.0f, 0.0f)) {
+    set_mouse_filter(MouseFilter::IGNORE);
+    set_size(DEFAULT_SIZE);
+}
 
 void Crosshair::set_show_crosshair(bool show) {
     show_crosshair_ = show;
@@ -25,24 +24,17 @@ void Crosshair::set_line_width_px(float width) {
     settings_changed();
 }
 
-void Crosshair::set_size(eng::Vec2 size) {
-    size_ = size;
-    center_on_visible_area();
-    resized();
-}
-
-void Crosshair::center_on_visible_area() {
-    // The parent is a screen-space layer, so its origin is the visible area's top left.
-    const eng::Display* display = eng::Display::current();
-    const eng::Vec2 visible = display ? display->visible_size() : eng::Vec2(0.0f);
-    set_position((visible - size_) * 0.5f);
+void Crosshair::_size_changed() {
+    if (is_inside_tree()) set_offsets_preset(Preset::CENTER);
+    resized_rect();
 }
 
 void Crosshair::_ready() {
     hide();
-    color_ = color_.with_alpha(0.0f);
+    set_color(color().with_alpha(0.0f));
     processing_ = false;
-    center_on_visible_area();
+    // Centred anchors keep it in the middle of the visible area whatever the window does.
+    set_anchors_and_offsets_preset(Preset::CENTER);
     start();
 }
 
@@ -67,13 +59,9 @@ void Crosshair::_process(double delta) {
     }
 }
 
-void Crosshair::_notification(int what) {
-    if (what == eng::NOTIFICATION_VISIBLE_SIZE_CHANGED) center_on_visible_area();
-}
-
 void Crosshair::_draw(eng::Canvas& canvas) {
-    if (color_.a <= 0.0f) return;
-    canvas.draw_rect({eng::Vec2(0.0f), size_}, color_);
+    if (color().a <= 0.0f) return;
+    eng::ColorRect::_draw(canvas);
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
-// The ring that marks the centre of the view while the stick scrolls: a rectangle centred on the visible
-// area whose strength fades in and out; the two kinds differ only in how they draw.
+// The ring that marks the centre of the view while the stick scrolls: a plain rectangle, centred on the
+// visible area and ignoring the pointer, whose strength fades in and out; the two kinds differ only in how
+// they draw.
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/core/node_2d.h"
+#include "engine/ui/color_rect.h"
 
 namespace game {
 
-class Crosshair : public eng::Node2D {
+class Crosshair : public eng::ColorRect {
   public:
     static constexpr double FADE_IN_SPEED = 0.25;  // seconds
     static constexpr double FADE_OUT_SPEED = 0.5;  // seconds
@@ -27,35 +28,25 @@ class Crosshair : public eng::Node2D {
     float line_width_px() const { return line_width_px_; }
     void set_line_width_px(float width);
 
-    eng::Vec2 size() const { return size_; }
-    // Resizing keeps the element centred on the visible area.
-    void set_size(eng::Vec2 size);
-    // The fill colour of the rectangle.
-    const eng::Color& color() const { return color_; }
-    void set_color(const eng::Color& color) { color_ = color; }
-
     void _ready() override;
     void _process(double delta) override;
-    void _notification(int what) override;
     void _draw(eng::Canvas& canvas) override;
 
   protected:
+    // Resizing keeps the element centred on the visible area.
+    void _size_changed() override;
     virtual void start() {}
     virtual void fade_stepped() {}
     virtual void processing_stopped() {}
     virtual void settings_changed() {}
-    virtual void resized() {}
+    virtual void resized_rect() {}
 
   private:
-    void center_on_visible_area();
-
     bool show_crosshair_ = false;
     double fade_ = 0.0;
     bool processing_ = false;
     float ring_radius_px_ = 12.0f;
     float line_width_px_ = 2.0f;
-    eng::Vec2 size_ = DEFAULT_SIZE;
-    eng::Color color_{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 }  // namespace game

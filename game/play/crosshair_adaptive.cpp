@@ -45,7 +45,7 @@ void CrosshairAdaptive::fade_stepped() {
 
 void CrosshairAdaptive::settings_changed() { pass_shader_parameters(); }
 
-void CrosshairAdaptive::resized() { pass_shader_parameters(); }
+void CrosshairAdaptive::resized_rect() { pass_shader_parameters(); }
 
 void CrosshairAdaptive::_draw(eng::Canvas& canvas) {
     // Without its shader the rectangle would show as a plain white square.

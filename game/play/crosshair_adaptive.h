@@ -29,7 +29,7 @@ class CrosshairAdaptive : public Crosshair {
     void start() override;
     void fade_stepped() override;
     void settings_changed() override;
-    void resized() override;
+    void resized_rect() override;
 
   private:
     void pass_shader_parameters();

@@ -36,7 +36,7 @@ void CrosshairSimple::settings_changed() {
     queue_redraw();
 }
 
-void CrosshairSimple::resized() {
+void CrosshairSimple::resized_rect() {
     prev_fade_drawn_ = -1.0;
     queue_redraw();
 }

@@ -20,7 +20,7 @@ class CrosshairSimple : public Crosshair {
     void fade_stepped() override;
     void processing_stopped() override;
     void settings_changed() override;
-    void resized() override;
+    void resized_rect() override;
 
   private:
     void queue_redraw();

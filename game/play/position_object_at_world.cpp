@@ -7,7 +7,7 @@
 
 namespace game {
 
-PositionObjectAtWorld::PositionObjectAtWorld(std::string name) : eng::Node2D(std::move(name)) {}
+PositionObjectAtWorld::PositionObjectAtWorld(std::string name) : eng::Control(std::move(name)) {}
 
 void PositionObjectAtWorld::set_camera_main(CameraMain* camera) { camera_main_ = camera; }
 
@@ -25,7 +25,7 @@ void PositionObjectAtWorld::_ready() {
 void PositionObjectAtWorld::_process(double /*delta*/) {
     if (!is_visible()) return;
     if (CameraMain* camera = camera_main_.get()) {
-        set_position(camera->world_to_screen(world_position_) - eng::Vec2(size_.x * 0.5f, 0.0f));
+        set_position(camera->world_to_screen(world_position_) - eng::Vec2(size().x * 0.5f, 0.0f));
     }
 }
 

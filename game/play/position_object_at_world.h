@@ -4,21 +4,19 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/core/node_2d.h"
 #include "engine/core/ref.h"
+#include "engine/ui/control.h"
 
 namespace game {
 
 class CameraMain;
 
-class PositionObjectAtWorld : public eng::Node2D {
+class PositionObjectAtWorld : public eng::Control {
   public:
     explicit PositionObjectAtWorld(std::string name = "PositionObjectAtWorld");
 
     eng::Vec2 world_position() const { return world_position_; }
     void set_world_position(eng::Vec2 world_position) { world_position_ = world_position; }
-    eng::Vec2 size() const { return size_; }
-    void set_size(eng::Vec2 size) { size_ = size; }
     // The play camera it follows. Unset by the time it starts, it takes the flow controller's.
     void set_camera_main(CameraMain* camera);
     CameraMain* camera_main() const { return camera_main_.get(); }
@@ -28,7 +26,6 @@ class PositionObjectAtWorld : public eng::Node2D {
 
   private:
     eng::Vec2 world_position_{0.0f};
-    eng::Vec2 size_{0.0f};
     eng::Ref<CameraMain> camera_main_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/platform/content_root.h"
 #include "engine/platform/os.h"
 #include "engine/ui/control.h"
+#include "engine/ui/gui.h"
 #include "game/services/locale_listener.h"
 #include "game/static_scripts.h"
 
@@ -41,6 +42,9 @@ void LanguageSwitch::set_language(const std::string& language_code) {
             held_theme()->set_default_font(font);
         }
     }
+
+    // Arabic reads right to left: the whole interface mirrors before the controls refresh.
+    eng::Gui::global().set_default_rtl(translations.is_rtl());
 
     eng::SceneTree* tree = eng::SceneTree::current();
     if (tree == nullptr) return;

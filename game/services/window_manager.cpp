@@ -75,9 +75,11 @@ void WindowManager::load_settings() {
 }
 
 std::vector<WindowPlacement::Display> WindowManager::connected_displays() const {
-    // The display service reports the screen that shows the window, measured from the desktop's origin.
-    eng::Display* display = eng::Display::current();
-    return {WindowPlacement::Display{{0, 0}, display->screen_size()}};
+    std::vector<WindowPlacement::Display> displays;
+    for (const eng::Rect2& area : eng::Display::current()->screen_areas()) {
+        displays.push_back({eng::Vec2i(area.position), eng::Vec2i(area.size)});
+    }
+    return displays;
 }
 
 void WindowManager::apply_settings() {
@@ -85,7 +87,8 @@ void WindowManager::apply_settings() {
     const std::vector<WindowPlacement::Display> displays = connected_displays();
     WindowPlacement::Stored stored{settings_->width, settings_->height, settings_->x, settings_->y,
                                    settings_->fullscreen};
-    const WindowPlacement::Result placed = WindowPlacement::place(stored, displays, displays.front());
+    const WindowPlacement::Display& home = displays[static_cast<size_t>(display->current_screen())];
+    const WindowPlacement::Result placed = WindowPlacement::place(stored, displays, home);
     if (placed.fullscreen) {
         display->set_fullscreen(true);
         return;

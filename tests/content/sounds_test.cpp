@@ -225,12 +225,14 @@ TEST(SoundGenerator, OutputIsTheSameEveryRun) {
 
 TEST(SoundGenerator, UnknownNameIsRefused) {
     const fs::path tool = fs::path(PATCHWORK_TEST_BINARY_DIR) / "soundgen";
-    const fs::path out = fs::path(PATCHWORK_TEST_BINARY_DIR) / "scratch" / "soundgen_bad";
+    const fs::path scratch = fs::path(PATCHWORK_TEST_BINARY_DIR) / "scratch";
+    const fs::path out = scratch / "soundgen_bad";
+    const fs::path log_file = scratch / "soundgen_bad.log";
+    fs::create_directories(scratch);
     const std::string command =
-        tool.string() + " --out " + out.string() + " --only no_such_sound 2>" +
-        (fs::path(PATCHWORK_TEST_BINARY_DIR) / "scratch" / "soundgen_bad.log").string();
+        tool.string() + " --out " + out.string() + " --only no_such_sound 2>" + log_file.string();
     EXPECT_NE(std::system(command.c_str()), 0);
-    std::ifstream log(fs::path(PATCHWORK_TEST_BINARY_DIR) / "scratch" / "soundgen_bad.log");
+    std::ifstream log(log_file);
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("'no_such_sound', which is no sound or track of the game"), std::string::npos)
         << text;

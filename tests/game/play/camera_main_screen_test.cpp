@@ -17,6 +17,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/window.h"
+#include "engine/ui/gui.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
@@ -56,6 +57,7 @@ class CameraScreen : public testing::Test {
         const auto& settings = eng::ProjectSettings::current();
         display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
         display_->begin_frame();
+        eng::Gui::global().follow_display(*display_);
 
         eng::Node* root = tree_.root();
         root->add<game::ResolutionMonitor>();
@@ -78,6 +80,7 @@ class CameraScreen : public testing::Test {
     }
     void TearDown() override {
         eng::Os::set_features_override(std::nullopt);
+        eng::Gui::global().set_visible_size({1280, 720});
         eng::TextureCache::clear();
     }
 

@@ -14,6 +14,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/shader_material.h"
 #include "engine/render/sprite_batch.h"
+#include "engine/ui/gui.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
@@ -33,11 +34,15 @@ struct CrosshairTest : ::testing::Test {
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         display.begin_frame();
+        eng::Gui::global().follow_display(display);
         layer = tree.root()->add<eng::CanvasLayer>("UI");
         simple = layer->add<CrosshairSimple>();
         adaptive = layer->add<CrosshairAdaptive>();
     }
-    void TearDown() override { eng::Os::set_features_override(std::nullopt); }
+    void TearDown() override {
+        eng::Os::set_features_override(std::nullopt);
+        eng::Gui::global().set_visible_size({1280, 720});
+    }
 
     // The colours of the vertices the item draws on its own.
     static std::set<std::uint32_t> drawn_colors(eng::CanvasItem& item) {
@@ -61,10 +66,13 @@ TEST_F(CrosshairTest, StartsHiddenTransparentIdleAndCentred) {
         EXPECT_FALSE(c->is_visible());
         EXPECT_EQ(c->color().a, 0.0f);
         EXPECT_FALSE(c->is_processing());
+        EXPECT_EQ(c->mouse_filter(), eng::Control::MouseFilter::IGNORE);
         EXPECT_EQ(c->position() + c->size() * 0.5f, eng::Vec2(500, 400));
     }
     display.set_window_size({600, 300});
     display.begin_frame();
+    EXPECT_EQ(simple->position() + simple->size() * 0.5f, eng::Vec2(300, 150));
+    simple->set_size({80, 60});
     EXPECT_EQ(simple->position() + simple->size() * 0.5f, eng::Vec2(300, 150));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/content_root.h"
 #include "engine/platform/os.h"
 #include "engine/ui/control.h"
+#include "engine/ui/gui.h"
 #include "game/services/locale_listener.h"
 #include "game/static_scripts.h"
 
@@ -32,7 +33,10 @@ struct LanguageSwitchTest : ::testing::Test {
         eng::Translations::instance().load(PATCHWORK_TEST_CONTENT_DIR);
         eng::Os::set_user_args({});
     }
-    void TearDown() override { eng::Os::set_user_args({}); }
+    void TearDown() override {
+        eng::Os::set_user_args({});
+        eng::Gui::global().set_default_rtl(false);
+    }
 };
 
 TEST_F(LanguageSwitchTest, FontGroupsShareOneLoadedFontEach) {
@@ -61,7 +65,8 @@ TEST_F(LanguageSwitchTest, SwitchSetsLocaleAndFontThenRefreshesEveryControlInTre
     const struct {
         std::string code;
         const char* group;
-    } cases[] = {{"ru", "cyrillic"}, {"ja", "asia"}, {"ar", "arabic"}, {"fr", "latin"}};
+        bool right_to_left;
+    } cases[] = {{"ru", "cyrillic", false}, {"ja", "asia", false}, {"ar", "arabic", true}, {"fr", "latin", false}};
     for (const auto& c : cases) {
         calls.clear();
         game::LanguageSwitch::set_language(c.code);
@@ -70,6 +75,7 @@ TEST_F(LanguageSwitchTest, SwitchSetsLocaleAndFontThenRefreshesEveryControlInTre
         EXPECT_EQ(game::LanguageSwitch::theme()->default_font(),
                   game::StaticScripts::get_font_by_group(c.group))
             << c.code;
+        EXPECT_EQ(eng::Gui::global().default_rtl(), c.right_to_left) << c.code;
         // The theme's own change notice may come first; the walk then reaches every control once more, each
         // before its children.
         ASSERT_GE(calls.size(), 6u);

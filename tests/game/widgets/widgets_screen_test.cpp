@@ -26,6 +26,7 @@
 #include "engine/ui/v_box_container.h"
 #include "game/widgets/button_minimum.h"
 #include "game/widgets/flash_screen.h"
+#include "game/widgets/flow_container_background.h"
 #include "game/widgets/label_localize.h"
 #include "game/widgets/timer_label.h"
 #include "tests/game/widgets/widget_fixture.h"
@@ -239,6 +240,8 @@ TEST_F(WidgetsScreen, CommonButtonsInEachLookBothDirections) {
 
         EXPECT_EQ(p.normal->text(), pass.ok);
         // The buttons end their rows: on the right, or on the left under right to left.
+        auto* label = static_cast<eng::Control*>(p.normal->parent()->child(0));
+        EXPECT_EQ(p.normal->global_rect().position.x > label->global_rect().position.x, !pass.rtl);
         const Color red(1, 0, 0, 1);
         expect_near(at(image, inside(*p.normal)), style_color("Button", "normal"), "normal");
         expect_near(at(image, inside(*p.hover)), red, "hover");
@@ -300,6 +303,44 @@ TEST_F(WidgetsScreen, FlashHalfWay) {
     Color behind = at(before, corner);
     Color want(0.5f + behind.r * 0.5f, 0.5f + behind.g * 0.5f, 0.5f + behind.b * 0.5f, 1.0f);
     expect_near(at(image, corner), want, "flash");
+}
+
+TEST_F(WidgetsScreen, PhoneSizedFlowOfButtonsWithItsBackdropAndTheCountdown) {
+    // A phone held sideways: 640 by 360 units drawn twice as large.
+    display_->set_content_scale(eng::ContentScaleMode::FIXED, 2.0f);
+    display_->begin_frame();
+    eng::Gui::global().set_visible_size(display_->visible_size());
+    ASSERT_EQ(display_->visible_size(), Vec2(640.0f, 360.0f));
+    auto* world = tree_->root()->add<eng::CanvasLayer>("Picture");
+    world->set_layer(0);
+    busy_background(world);
+    auto* ui = tree_->root()->add<eng::CanvasLayer>("UI");
+    auto* backdrop = ui->add<eng::ColorRect>("Backdrop", Color::hex(0x222A4FE0));
+    backdrop->set_position({20.0f, 150.0f});
+    auto* flow = ui->add<game::FlowContainerBackground>("Buttons");
+    flow->flow_container_background = backdrop;
+    flow->set_rect(eng::Rect2(20.0f, 150.0f, 600.0f, 190.0f));
+    for (const char* key : {"OK", "CANCEL", "BACK"}) {
+        auto* b = flow->add<eng::Button>(key);
+        ButtonMinimum::attach(*b, {.translation_key = key});
+    }
+    auto* sound = flow->add<eng::ToggleButton>("Sound", "Sound");
+    sound->set_toggle_mode(true);
+    sound->set_pressed(true);
+    ButtonMinimum::attach(*sound);
+    auto* clock = ui->add<game::TimerLabel>("Clock", "0:00");
+    clock->set_position({20.0f, 20.0f});
+    clock->add_theme_font_size_override("font_size", 44);
+    clock->set_time(11);
+    clock->set_time(10);
+    frame("widgets_phone_flow");
+
+    // The backdrop spans the rows of buttons and no more.
+    eng::Rect2 bounds = flow->visible_children_bounds();
+    EXPECT_EQ(backdrop->custom_minimum_size(), bounds.size);
+    EXPECT_GT(flow->line_count(), 1);
+    EXPECT_EQ(services_.sounds, std::vector<std::string>{"timer"});
+    EXPECT_EQ(clock->modulate(), Color(1, 0, 0, 1));
 }
 
 }  // namespace
