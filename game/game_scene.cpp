@@ -28,10 +28,17 @@ std::unique_ptr<eng::Node> GameScene::build() {
     auto scene = std::make_unique<eng::Node2D>("GameScene");
     // Drawn in this order: the collage under the play's picture, the success screen over both.
     scene->add_child(GroupTitleScene::build());
-    scene->add_child(GroupGameScene::build(&GamePlayServices::instance(), &CameraMainPlayCamera::instance()));
+    // Screens start hidden; the start-up jump opens the title.
+    auto play = GroupGameScene::build(&GamePlayServices::instance(), &CameraMainPlayCamera::instance());
+    play->hide_group();
+    GroupGameController* play_group = play.get();
+    scene->add_child(std::move(play));
     scene->add_child(GroupSuccessScene::build());
 
     auto* camera = scene->add<CameraMain>();
+    camera->single_tap_event.connect(play_group,
+                                     [play_group](eng::Vec2 at) { play_group->_on_single_tap_event(at); });
+    camera->hint_event.connect(play_group, [play_group] { play_group->_on_camera_main_hint_event(); });
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");
     crosshairs->set_layer(CROSSHAIR_LAYER);
     camera->set_crosshair_simple(crosshairs->add<CrosshairSimple>());

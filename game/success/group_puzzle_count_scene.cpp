@@ -28,7 +28,7 @@ std::unique_ptr<GroupPuzzleCountController> GroupPuzzleCountScene::build() {
     text->add_theme_font_size_override("font_size", FONT_SIZE);
     text->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     text->add_theme_color_override("font_outline_color", eng::Color(0.12f, 0.11f, 0.24f, 1.0f));
-    text->add_theme_constant_override("outline_size", 8);
+    text->add_theme_constant_override("outline_size", 6);
     text->set_mouse_filter(Control::MouseFilter::IGNORE);
     text->set_position({MARGIN + ICON_SIZE + 12.0f, MARGIN + ICON_SIZE * 0.5f - FONT_SIZE * 0.7f});
     text->hide();

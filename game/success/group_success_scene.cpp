@@ -31,6 +31,7 @@ eng::Label* text(Control* parent, const char* name, int size) {
 eng::HBoxContainer* row(SlideContainer* list, const char* name) {
     auto* item = list->add<SlideItem>(std::string(name) + "Item");
     item->set_mouse_filter(Control::MouseFilter::IGNORE);
+    item->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
     auto* box = item->add<eng::HBoxContainer>(name);
     box->add_theme_constant_override("separation", 24);
     box->set_mouse_filter(Control::MouseFilter::IGNORE);
@@ -52,14 +53,18 @@ std::unique_ptr<GroupSuccessController> GroupSuccessScene::build() {
     backdrop->target_width = PANEL_WIDTH;
     backdrop->minimum_height = PANEL_HEIGHT;
     backdrop->set_anchors_and_offsets_preset(Control::Preset::CENTER);
+    backdrop->set_offset(eng::SIDE_TOP, -PANEL_RAISE);
+    backdrop->set_offset(eng::SIDE_BOTTOM, -PANEL_RAISE);
     backdrop->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BOTH);
     backdrop->set_mouse_filter(Control::MouseFilter::IGNORE);
     backdrop->hide();
     g->black_background = backdrop;
 
     auto* list = panel->add<SlideContainer>("SlideVBoxContainer");
-    list->set_anchors_and_offsets_preset(Control::Preset::CENTER);
-    list->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BOTH);
+    // As large as the panel, so its rows centre in it whatever their minimum sizes.
+    list->set_anchors_preset(Control::Preset::CENTER);
+    list->set_rect({{-PANEL_WIDTH * 0.5f, -PANEL_HEIGHT * 0.5f - PANEL_RAISE}, {PANEL_WIDTH, PANEL_HEIGHT}});
+    list->set_alignment(eng::BoxContainer::Alignment::CENTER);
     list->add_theme_constant_override("separation", 20);
     list->set_mouse_filter(Control::MouseFilter::IGNORE);
     g->slide_vbox_container = list;
@@ -84,8 +89,9 @@ std::unique_ptr<GroupSuccessController> GroupSuccessScene::build() {
     piece->set_expand(true);
     piece->set_mouse_filter(Control::MouseFilter::IGNORE);
     piece->set_anchors_preset(Control::Preset::CENTER);
-    piece->set_rect({{PANEL_WIDTH * 0.5f - PIECE_SIZE * 0.5f, -PANEL_HEIGHT * 0.5f - PIECE_SIZE * 0.25f},
-                     eng::Vec2(PIECE_SIZE)});
+    piece->set_rect(
+        {{PANEL_WIDTH * 0.5f - PIECE_SIZE * 0.5f, -PANEL_HEIGHT * 0.5f - PANEL_RAISE - PIECE_SIZE * 0.25f},
+         eng::Vec2(PIECE_SIZE)});
     piece->hide();
     g->success_puzzle_piece = piece;
     auto* sparkles = piece->add<ParticleScale>("PuzzleCompletionParticle", 40, 1.2);
@@ -114,8 +120,8 @@ std::unique_ptr<GroupSuccessController> GroupSuccessScene::build() {
     behaviour->pressed_controller.connect(g, [g] { g->_on_pressed_ok(); });
     ok->set_anchors_preset(Control::Preset::CENTER);
     ok->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::END);
-    ok->set_offset(eng::SIDE_TOP, PANEL_HEIGHT * 0.5f + 24.0f);
-    ok->set_offset(eng::SIDE_BOTTOM, PANEL_HEIGHT * 0.5f + 24.0f);
+    ok->set_offset(eng::SIDE_TOP, PANEL_HEIGHT * 0.5f - PANEL_RAISE + 18.0f);
+    ok->set_offset(eng::SIDE_BOTTOM, PANEL_HEIGHT * 0.5f - PANEL_RAISE + 18.0f);
     ok->hide();
     g->button_ok = ok;
     return group;
