@@ -1,16 +1,17 @@
 // Start-up: arguments, content root, window, engine, game scene, loop.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/platform/content_root.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/os.h"
 #include "engine/platform/project_settings.h"
 #include "game/game_arguments.h"
+#include "game/game_scene.h"
 #include "game/game_setup.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
     if (parsed.has_unknown) return 2;
 
     eng::Os::set_user_args(parsed.user_args);
-    std::filesystem::path content = parsed.content_dir ? std::filesystem::path(*parsed.content_dir)
-                                                       : default_content_root();
+    std::filesystem::path content =
+        parsed.content_dir ? std::filesystem::path(*parsed.content_dir) : default_content_root();
     if (!std::filesystem::is_directory(content)) {
         eng::logf("Content folder not found: {} (build the game, or give --content DIR)", content.string());
         return 1;
@@ -48,9 +49,9 @@ int main(int argc, char** argv) {
     window.size = {settings.window_override_width, settings.window_override_height};
     eng::MainLoop loop;
     if (!loop.open(window)) return 1;
-    loop.display().set_design_viewport(
-        {static_cast<float>(settings.design_viewport_width), static_cast<float>(settings.design_viewport_height)});
-    game::setup_game(loop.tree());
+    loop.display().set_design_viewport({static_cast<float>(settings.design_viewport_width),
+                                        static_cast<float>(settings.design_viewport_height)});
+    game::setup_game(loop.tree(), game::GameScene::setup());
     loop.tree().mark_ready();
     return loop.run();
 }

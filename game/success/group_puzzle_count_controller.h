@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
+#include "game/services/puzzle_count_flow_group.h"
 #include "game/services/puzzle_count_group_protocol.h"
 
 namespace eng {
@@ -16,7 +17,9 @@ class TextureRect;
 
 namespace game {
 
-class GroupPuzzleCountController : public eng::Control, public PuzzleCountGroupProtocol {
+class GroupPuzzleCountController : public eng::Control,
+                                   public PuzzleCountGroupProtocol,
+                                   public PuzzleCountFlowGroup {
   public:
     static constexpr const char* NODE_NAME = "GroupPuzzleCount";
     static constexpr double GROW_SECONDS = 0.25;
@@ -33,7 +36,7 @@ class GroupPuzzleCountController : public eng::Control, public PuzzleCountGroupP
     static std::string count_text(int held, int next_cost, bool game_complete);
 
     // Grows in over 0.25 s; nothing once the game is complete or while it is shown.
-    eng::Task show_group();
+    eng::Task show_group() override;
     // Shrinks away over 0.25 s; nothing while it is hidden.
     eng::Task hide_group() override;
     void update_puzzle_count() override;

@@ -1,0 +1,71 @@
+#include "game/game_scene.h"
+
+#include "engine/core/canvas_layer.h"
+#include "engine/core/node_2d.h"
+#include "engine/ui/control.h"
+#include "game/play/camera_main.h"
+#include "game/play/crosshair_adaptive.h"
+#include "game/play/crosshair_simple.h"
+#include "game/play/group_game_controller.h"
+#include "game/play/group_game_scene.h"
+#include "game/services/camera_main_play_camera.h"
+#include "game/services/flow_controller_jumps.h"
+#include "game/services/game_flow_scene.h"
+#include "game/services/game_play_services.h"
+#include "game/success/group_puzzle_count_controller.h"
+#include "game/success/group_puzzle_count_scene.h"
+#include "game/success/group_success_controller.h"
+#include "game/success/group_success_scene.h"
+#include "game/title/group_title_controller.h"
+#include "game/title/group_title_scene.h"
+#include "game/widgets/flash_screen.h"
+#include "game/widgets/margin_container_safe_area.h"
+
+namespace game {
+
+std::unique_ptr<eng::Node> GameScene::build() {
+    using eng::Control;
+    auto scene = std::make_unique<eng::Node2D>("GameScene");
+    // Drawn in this order: the collage under the play's picture, the success screen over both.
+    scene->add_child(GroupTitleScene::build());
+    // Screens start hidden; the start-up jump opens the title.
+    auto play = GroupGameScene::build(&GamePlayServices::instance(), &CameraMainPlayCamera::instance());
+    play->hide_group();
+    GroupGameController* play_group = play.get();
+    scene->add_child(std::move(play));
+    scene->add_child(GroupSuccessScene::build());
+
+    auto* camera = scene->add<CameraMain>();
+    camera->single_tap_event.connect(play_group,
+                                     [play_group](eng::Vec2 at) { play_group->_on_single_tap_event(at); });
+    camera->hint_event.connect(play_group, [play_group] { play_group->_on_camera_main_hint_event(); });
+    auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");
+    crosshairs->set_layer(CROSSHAIR_LAYER);
+    camera->set_crosshair_simple(crosshairs->add<CrosshairSimple>());
+    camera->set_crosshair_adaptive(crosshairs->add<CrosshairAdaptive>());
+
+    auto* overlay = scene->add<eng::CanvasLayer>("Overlay");
+    overlay->set_layer(OVERLAY_LAYER);
+    auto* full_screen = overlay->add<Control>("FullScreenPanel");
+    full_screen->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
+    full_screen->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* safe_area = full_screen->add<SafeArea>();
+    safe_area->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
+    safe_area->set_mouse_filter(Control::MouseFilter::IGNORE);
+    safe_area->add_child(GroupPuzzleCountScene::build());
+    auto* flash = overlay->add<FlashScreen>();
+    flash->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
+    flash->set_mouse_filter(Control::MouseFilter::IGNORE);
+    flash->hide();
+    return scene;
+}
+
+GameSetup GameScene::setup(std::shared_ptr<PlatformServices> platform) {
+    GameSetup setup;
+    setup.platform = std::move(platform);
+    setup.game_scene = build();
+    setup.jumps = std::make_unique<FlowControllerJumps>(std::make_unique<GameFlowScene>());
+    return setup;
+}
+
+}  // namespace game
