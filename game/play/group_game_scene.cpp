@@ -14,6 +14,7 @@
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
+#include "engine/ui/v_box_container.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
 #include "game/play/group_game_controller.h"
@@ -67,9 +68,10 @@ eng::TextureButton* icon_button(Control* parent, const char* name, const char* p
     button->set_texture_normal(icon(picture));
     button->set_ignore_texture_size(true);
     button->set_focus_mode(Control::FocusMode::NONE);
-    button->set_custom_minimum_size({GroupGameScene::BUTTON_SIZE, GroupGameScene::BUTTON_SIZE});
-    button->set_size({GroupGameScene::BUTTON_SIZE, GroupGameScene::BUTTON_SIZE});
-    button->set_anchors_and_offsets_preset(corner);
+    const Vec2 size(GroupGameScene::BUTTON_WIDTH, GroupGameScene::BUTTON_HEIGHT);
+    button->set_custom_minimum_size(size);
+    button->set_size(size);
+    button->set_anchors_and_offsets_preset(corner, GroupGameScene::EDGE_MARGIN);
     button->set_position(button->position() + offset);
     return button;
 }
@@ -116,7 +118,7 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     g->ui_layer = ui;
     Control* clear = ui->clear_panel();
 
-    const float step = BUTTON_SIZE + 12.0f;
+    const float step = BUTTON_HEIGHT + 12.0f;
     g->button_back = icon_button(clear, "ButtonBack", "back", Control::Preset::TOP_LEFT, {0.0f, 0.0f}, true);
     g->button_hint = icon_button(clear, "ButtonHint", "hint", Control::Preset::TOP_RIGHT, {0.0f, 0.0f});
     g->button_zoom_in =
@@ -137,17 +139,19 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     list->set_anchor(eng::SIDE_RIGHT, 1.0f);
     list->set_anchor(eng::SIDE_TOP, 1.0f);
     list->set_anchor(eng::SIDE_BOTTOM, 1.0f);
+    list->set_offset(eng::SIDE_LEFT, EDGE_MARGIN);
+    list->set_offset(eng::SIDE_RIGHT, -EDGE_MARGIN);
+    list->set_offset(eng::SIDE_TOP, -EDGE_MARGIN);
+    list->set_offset(eng::SIDE_BOTTOM, -EDGE_MARGIN);
     list->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BEGIN);
     list->set_alignment(eng::FlowContainer::Alignment::CENTER);
     list->add_theme_constant_override("h_separation", 10);
     list->add_theme_constant_override("v_separation", 10);
     list->set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto item_style = rounded(eng::Color::hex(0xFFFBF2F0), eng::Color::hex(0x3B72A8FF), 16.0f, 3.0f);
-    list->object_list_item_scene = [item_style] {
+    // Items take the theme's panel and label: white outlined names on dark panels read over any picture.
+    list->object_list_item_scene = [] {
         auto item = std::make_unique<ObjectListItem>();
-        item->add_theme_stylebox_override("panel", item_style);
         item->label()->add_theme_font_size_override("font_size", LIST_FONT_SIZE);
-        item->label()->add_theme_color_override("font_color", eng::Color::hex(0x1F2433FF));
         return item;
     };
     g->object_list = list;
@@ -163,15 +167,16 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     g->timer_container = timer_panel;
     g->timer_label = countdown;
 
-    // The prompts sit along the top edge, between the back and the hint buttons.
-    auto* prompts = clear->add<PaddedPanel>("ControllerHelp", Vec2(28.0f, 10.0f));
+    // The prompts stand in a column along the left edge, under the back button.
+    auto* prompts = clear->add<PaddedPanel>("ControllerHelp", Vec2(24.0f, 20.0f));
     prompts->add_theme_stylebox_override(
         "panel", rounded(eng::Color::hex(0x1F2433C8), eng::Color(0, 0, 0, 0), 18.0f, 0.0f));
     prompts->set_mouse_filter(Control::MouseFilter::IGNORE);
-    prompts->set_anchors_preset(Control::Preset::CENTER_TOP);
-    prompts->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::END);
-    auto* prompt_row = prompts->add<eng::HBoxContainer>("Prompts");
-    prompt_row->add_theme_constant_override("separation", 22);
+    prompts->set_anchors_preset(Control::Preset::CENTER_LEFT);
+    prompts->set_offset(eng::SIDE_LEFT, EDGE_MARGIN);
+    prompts->set_grow_direction(Control::GrowDirection::END, Control::GrowDirection::BOTH);
+    auto* prompt_row = prompts->add<eng::VBoxContainer>("Prompts");
+    prompt_row->add_theme_constant_override("separation", 8);
     prompt_row->set_mouse_filter(Control::MouseFilter::IGNORE);
     const char* pictures[] = {"prompt_a", "prompt_stick_l", "prompt_stick_r", "prompt_y", "prompt_b"};
     for (std::size_t i = 0; i < std::size(PROMPT_KEYS); ++i) prompt(prompt_row, pictures[i], PROMPT_KEYS[i]);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace game {
 
 class GroupGameController;
@@ -16,11 +18,13 @@ class GroupGameScene {
   public:
     static constexpr const char* ICONS = "assets/ui/";
     static constexpr const char* SOUNDS = "assets/sounds/";
-    static constexpr float BUTTON_SIZE = 96.0f;
+    // The buttons' pills keep the common buttons' minimum width.
+    static constexpr float BUTTON_WIDTH = 150.0f;
+    static constexpr float BUTTON_HEIGHT = 80.0f;
     static constexpr float PROMPT_ICON_SIZE = 44.0f;
     static constexpr float MARKER_SIZE = 72.0f;
     static constexpr float EDGE_MARGIN = 16.0f;
-    static constexpr int LIST_FONT_SIZE = 26;
+    static constexpr int LIST_FONT_SIZE = 24;
     static constexpr int FOUND_LABEL_FONT_SIZE = 40;
 
     // The translation keys of the controller prompts, in the order they stand.

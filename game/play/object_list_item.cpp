@@ -13,9 +13,14 @@ ObjectListItem::ObjectListItem() : eng::Panel("ObjectListItem") {
 void ObjectListItem::set_text(const std::string& text) {
     label_->set_text(text);
     eng::Vec2 label_size = label_->get_combined_minimum_size();
-    label_->set_position({PADDING_X * 0.5f, PADDING_Y * 0.5f});
     label_->set_size(label_size);
     set_custom_minimum_size(label_size + eng::Vec2(PADDING_X, PADDING_Y));
+    _size_changed();
+}
+
+void ObjectListItem::_size_changed() {
+    eng::Vec2 label_size = label_->get_combined_minimum_size();
+    label_->set_position(glm::max((size() - label_size) * 0.5f, eng::Vec2(PADDING_X, PADDING_Y) * 0.5f));
 }
 
 const std::string& ObjectListItem::text() const { return label_->text(); }

@@ -23,6 +23,10 @@ class ObjectListItem : public eng::Panel {
     const std::string& text() const;
     eng::Label* label() const { return label_; }
 
+  protected:
+    // A row of the list may make the item taller than it asks: the text stays in the middle.
+    void _size_changed() override;
+
   private:
     eng::Label* label_;
 };

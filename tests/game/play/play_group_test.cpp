@@ -115,6 +115,24 @@ TEST_F(PlayGroupTest, AFindRemovesTheSpriteShowsTheNameAndCounts) {
     EXPECT_TRUE(std::isinf(group->get_next_object_world_position().x));
 }
 
+TEST_F(PlayGroupTest, ASecondFindRestartsTheLabelWhichHidesAfterItsWholeFade) {
+    set_list({"APPLE", "GOAT"});
+    auto* label = group->found_object_label;
+    ASSERT_TRUE(group->touch_object_detect({-50, -50}));
+    tree->run_for(1.5);
+    ASSERT_TRUE(group->touch_object_detect({340, 140}));
+    EXPECT_EQ(label->text(), "Goat");
+    EXPECT_FLOAT_EQ(label->modulate().a, 0.0f);
+    // It stays centred on the box's top centre as the camera moves.
+    camera.position = {100, 50};
+    tree->step();
+    EXPECT_EQ(label->position() + label->size() * 0.5f, screen({340, 100}));
+    tree->run_for(2.8);
+    EXPECT_TRUE(label->is_visible());
+    tree->run_for(0.1);
+    EXPECT_FALSE(label->is_visible());
+}
+
 TEST_F(PlayGroupTest, TapsMissOrFindThenLockForASecond) {
     set_list({"GOAT", "APPLE"});
     group->_on_single_tap_event(screen({0, 300}));
