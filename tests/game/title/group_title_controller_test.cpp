@@ -20,7 +20,9 @@ TEST(GroupTitleControllerTest, LogoPosition) {
         bool centered;
         int top, bottom;
         eng::Vec2 at;
-    } cases[] = {{false, 0, 0, {0, -1500}}, {false, 20, 10, {0, -1880}}, {false, 48, 0, {0, -1452}},
+    } cases[] = {{false, 0, 0, {0, -1500}},
+                 {false, 20, 10, {0, -1880}},
+                 {false, 48, 0, {0, -1452}},
                  {true, 20, 10, {0, 0}}};
     for (const auto& c : cases) {
         EXPECT_EQ(GroupTitleController::logo_position(c.centered, c.top, c.bottom), c.at)
@@ -48,14 +50,17 @@ struct GroupTitleFixture : ::testing::Test {
         // The shipped collage and logo; the real unlock order with them.
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         frame = std::make_unique<test::RunningFrame>();
-        title = static_cast<GroupTitleController*>(frame->tree->root()->add_child(game::GroupTitleScene::build()));
+        title = static_cast<GroupTitleController*>(
+            frame->tree->root()->add_child(game::GroupTitleScene::build()));
         frame->tree->step();
         frame->calls.clear();
     }
     void TearDown() override { eng::TextureCache::clear(); }
     void run(double seconds) { frame->tree->run_for(seconds); }
     game::SaveDataExpansion& progress() { return frame->progress(); }
-    const game::ExpansionSetResource& zandrel() { return *frame->flow->dictionary_expansion_set.at("zandrel"); }
+    const game::ExpansionSetResource& zandrel() {
+        return *frame->flow->dictionary_expansion_set.at("zandrel");
+    }
 };
 
 TEST_F(GroupTitleFixture, SettingAnExpansionPlacesItsCollageAndLogoOnce) {
@@ -175,7 +180,8 @@ TEST_F(GroupTitleFixture, PlayLeadsToAPlayOrToTheNextPuzzle) {
         progress().puzzle_pieces = c.held;
         progress().patchworks_unlocked = cost_free;
         if (c.complete) {
-            for (const auto& entry : frame->flow->get_patchwork_unlock_order("zandrel")->patchwork_unlock_order)
+            for (const auto& entry :
+                 frame->flow->get_patchwork_unlock_order("zandrel")->patchwork_unlock_order)
                 progress().patchworks_unlocked.push_back(entry->patchwork_name);
         }
         frame->calls.clear();
