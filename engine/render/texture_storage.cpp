@@ -42,18 +42,23 @@ void TextureStorage::upload() {
     }
     if (pixels_.empty()) return;
     // Premultiplied alpha keeps scaled sprite edges free of dark fringes.
-    std::vector<std::uint8_t> data = pixels_.pixels();
-    for (std::size_t i = 0; i < data.size(); i += 4) {
-        unsigned a = data[i + 3];
-        if (a == 255) continue;
-        data[i] = static_cast<std::uint8_t>((data[i] * a + 127) / 255);
-        data[i + 1] = static_cast<std::uint8_t>((data[i + 1] * a + 127) / 255);
-        data[i + 2] = static_cast<std::uint8_t>((data[i + 2] * a + 127) / 255);
+    std::vector<std::uint8_t> data;
+    const std::uint8_t* upload_from = pixels_.pixels().data();
+    if (!premultiplied_) {
+        data = pixels_.pixels();
+        for (std::size_t i = 0; i < data.size(); i += 4) {
+            unsigned a = data[i + 3];
+            if (a == 255) continue;
+            data[i] = static_cast<std::uint8_t>((data[i] * a + 127) / 255);
+            data[i + 1] = static_cast<std::uint8_t>((data[i + 1] * a + 127) / 255);
+            data[i + 2] = static_cast<std::uint8_t>((data[i + 2] * a + 127) / 255);
+        }
+        upload_from = data.data();
     }
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, upload_from);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -24,6 +24,9 @@ class TextureStorage {
     unsigned gl_id();
     // Render targets hand their colour buffer over here and take it back when they go.
     void adopt_gl_id(unsigned id);
+    // The pixels hold premultiplied alpha already (made so on worker threads): uploads send them as they
+    // are, without a copy.
+    void set_premultiplied(bool premultiplied) { premultiplied_ = premultiplied; }
     const std::string& source_file() const { return source_file_; }
 
   private:
@@ -35,6 +38,7 @@ class TextureStorage {
     unsigned id_ = 0;
     int generation_ = 0;
     bool owns_id_ = true;
+    bool premultiplied_ = false;
 };
 
 }  // namespace eng

@@ -11,15 +11,20 @@
 #include "engine/ui/base_button.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
+#include "game/play/frame_play_services.h"
 #include "game/play/hint.h"
+#include "game/play/main_camera_view.h"
 #include "game/play/mistake.h"
 #include "game/play/object_list.h"
 #include "game/play/patchwork_split.h"
 #include "game/play/play_camera.h"
 #include "game/play/play_services.h"
-#include "game/play/timer_display.h"
+#include "game/play/spotlight.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
+#include "game/services/flow_controller.h"
+#include "game/widgets/button_minimum.h"
+#include "game/widgets/timer_label.h"
 
 namespace game {
 
@@ -57,17 +62,44 @@ bool GroupGameController::speed_play() const {
     return services_ != nullptr && services_->game_mode() == GameMode::SPEED;
 }
 
+void GroupGameController::take_the_frames_services() {
+    if (services_ == nullptr) {
+        own_services_ = std::make_unique<FramePlayServices>();
+        services_ = own_services_.get();
+    }
+    FlowController* flow = FlowController::get();
+    auto* camera = flow != nullptr ? dynamic_cast<CameraMain*>(flow->camera_main.get()) : nullptr;
+    if (camera_main == nullptr && camera != nullptr) {
+        own_camera_ = std::make_unique<MainCameraView>(camera);
+        camera_main = own_camera_.get();
+        camera->single_tap_event.connect(this, [this](const eng::Vec2& at) { _on_single_tap_event(at); });
+        camera->hint_event.connect(this, [this] { _on_camera_main_hint_event(); });
+    }
+}
+
 void GroupGameController::_ready() {
     if (hint_node == nullptr) hint_node = find_as<Hint>("HintObject");
+    take_the_frames_services();
+    // The parts read the same services and camera as the group.
+    if (hint_node != nullptr) hint_node->services = services_;
+    if (object_list != nullptr) object_list->services = services_;
+    if (found_object_audio != nullptr) found_object_audio->services = services_;
+    if (mistake_node != nullptr) mistake_node->services = services_;
+    if (found_object_label != nullptr) found_object_label->camera_main = camera_main;
+
     auto connect = [this](eng::BaseButton* button, auto handler) {
         if (button != nullptr) button->pressed.connect(this, handler);
     };
     connect(button_zoom_in, [this] { _on_pressed_zoom_in(); });
     connect(button_zoom_out, [this] { _on_pressed_zoom_out(); });
     connect(button_hint, [this] { _on_pressed_hint(); });
-    // The pointer pressed it when it lay over the button; keys and the controller press it otherwise.
-    connect(button_back, [this] { _on_pressed_back(!button_back->is_hovered()); });
     connect(button_cheat, [this] { _on_pressed_cheat(); });
+    if (ButtonMinimum* back = button_back != nullptr ? ButtonMinimum::of(*button_back) : nullptr) {
+        back->pressed_mouse.connect(this, [this] { _on_pressed_back(false); });
+        back->pressed_controller.connect(this, [this] { _on_pressed_back(true); });
+    } else {
+        connect(button_back, [this] { _on_pressed_back(!button_back->is_hovered()); });
+    }
     if (button_cheat != nullptr && !eng::Os::is_debug_build()) {
         button_cheat->queue_free();
         button_cheat = nullptr;
@@ -255,7 +287,12 @@ void GroupGameController::show_buttons() {
 void GroupGameController::hide_buttons() {
     for (eng::BaseButton* button :
          {button_zoom_in, button_zoom_out, button_hint, button_back, button_cheat}) {
-        show_if(button, false);
+        if (button == nullptr) continue;
+        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button)) {
+            behaviour->hide_button();
+        } else {
+            button->hide();
+        }
     }
     for (eng::CanvasItem* prompt : controller_help) show_if(prompt, false);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/task.h"
 #include "engine/input/controller_icons.h"
 #include "game/play/patchwork_data_cache.h"
+#include "game/services/game_active_listener.h"
 
 namespace eng {
 class BaseButton;
@@ -33,9 +34,9 @@ class PatchworkSplit;
 class PatchworkUnlockInfoResource;
 class PlayCamera;
 class PlayServices;
-class TimerDisplay;
+class TimerLabel;
 
-class GroupGameController : public eng::Node2D {
+class GroupGameController : public eng::Node2D, public GameActiveListener {
   public:
     using PatchworkObject = PatchworkDataCache::PatchworkObject;
     using PatchworkData = PatchworkDataCache::PatchworkData;
@@ -71,7 +72,7 @@ class GroupGameController : public eng::Node2D {
     eng::BaseButton* button_cheat = nullptr;
     ObjectList* object_list = nullptr;
     eng::Control* timer_container = nullptr;
-    TimerDisplay* timer_label = nullptr;
+    TimerLabel* timer_label = nullptr;
     Mistake* mistake_node = nullptr;
     FoundObjectAudio* found_object_audio = nullptr;
     PatchworkSplit* patchwork_split = nullptr;
@@ -135,7 +136,7 @@ class GroupGameController : public eng::Node2D {
     // --- Handlers ---------------------------------------------------------------------------------------
     // A tap of the play camera at a screen point; taps are locked for a second after each one.
     eng::Task _on_single_tap_event(eng::Vec2 tap_position);
-    void _on_game_active(bool active);
+    void _on_game_active(bool active) override;
     void _on_input_type_changed(eng::InputType type);
     void _on_pressed_hint();
     void _on_pressed_zoom_in();
@@ -150,6 +151,7 @@ class GroupGameController : public eng::Node2D {
     void _process(double delta) override;
 
   private:
+    void take_the_frames_services();
     // The table row of an instance; null, logged, when the table has no such row.
     const PatchworkObject* instance_row(const PatchworkData& data, const ObjectToFind& entry, int m) const;
     void found(ObjectToFind& entry, int m, const PatchworkObject& row);
@@ -161,6 +163,8 @@ class GroupGameController : public eng::Node2D {
 
     PatchworkDataCache cache_;
     PlayServices* services_ = nullptr;
+    std::unique_ptr<PlayServices> own_services_;
+    std::unique_ptr<PlayCamera> own_camera_;
     eng::RandomSource* random_ = nullptr;
 };
 

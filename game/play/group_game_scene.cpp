@@ -14,7 +14,6 @@
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "game/play/countdown_label.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
 #include "game/play/group_game_controller.h"
@@ -25,6 +24,10 @@
 #include "game/play/padded_panel.h"
 #include "game/play/patchwork_split.h"
 #include "game/play/spotlight.h"
+#include "game/widgets/base_ui_reparent.h"
+#include "game/widgets/button_minimum.h"
+#include "game/widgets/label_localize.h"
+#include "game/widgets/timer_label.h"
 
 namespace game {
 
@@ -52,11 +55,15 @@ std::shared_ptr<eng::StyleBoxFlat> rounded(eng::Color fill, eng::Color border, f
     return style;
 }
 
-// A round icon button, pressed by the pointer or by the actions that stand for it; never takes the focus,
-// so that the accept action stays the tap at the crosshair.
+// A round icon button with the game's button behaviour; it never takes the focus, so that the accept
+// action stays the tap at the crosshair.
 eng::TextureButton* icon_button(Control* parent, const char* name, const char* picture,
-                                Control::Preset corner, Vec2 offset) {
+                                Control::Preset corner, Vec2 offset, bool back = false) {
     auto* button = parent->add<eng::TextureButton>(name);
+    ButtonMinimum::Settings settings;
+    settings.back_button = back;
+    settings.allow_focus = false;
+    ButtonMinimum::attach(*button, settings);
     button->set_texture_normal(icon(picture));
     button->set_ignore_texture_size(true);
     button->set_focus_mode(Control::FocusMode::NONE);
@@ -67,7 +74,7 @@ eng::TextureButton* icon_button(Control* parent, const char* name, const char* p
     return button;
 }
 
-// One controller prompt: the pad's button and what it does, the text following the language.
+// One controller prompt: the pad's button and what it does, in the player's language.
 Control* prompt(Control* parent, const char* picture, const char* key) {
     auto* row = parent->add<eng::HBoxContainer>(std::string("Prompt_") + key);
     row->add_theme_constant_override("separation", 6);
@@ -78,13 +85,9 @@ Control* prompt(Control* parent, const char* picture, const char* key) {
     image->set_stretch_mode(eng::TextureRect::StretchMode::KEEP_ASPECT_CENTERED);
     image->set_custom_minimum_size({GroupGameScene::PROMPT_ICON_SIZE, GroupGameScene::PROMPT_ICON_SIZE});
     image->set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto* label = row->add<eng::Label>("Text", eng::Translations::instance().translate(key));
+    auto* label = row->add<LabelLocalize>("Text", key);
     label->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
-    label->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     label->add_theme_font_size_override("font_size", 24);
-    eng::Translations::instance().locale_changed.connect(label, [label, key](const std::string&) {
-        label->set_text(eng::Translations::instance().translate(key));
-    });
     return row;
 }
 
@@ -100,28 +103,21 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     g->patchwork_split = g->add<PatchworkSplit>();
     auto* hint = g->add<Hint>();
     hint->spotlight = hint->add<Spotlight>();
-    hint->services = services;
     g->hint_node = hint;
     auto* audio = g->add<FoundObjectAudio>();
-    audio->services = services;
     for (const char* name : {"found_1", "found_2", "found_3"}) {
         if (auto s = sound(name)) audio->found.push_back(std::move(s));
     }
     audio->found_final = sound("found_final");
     g->found_object_audio = audio;
 
-    // --- The interface layer --------------------------------------------------------------------------
-    auto* ui = g->add<eng::CanvasLayer>("UI");
+    // --- The interface layer: what it holds moves into its safe area's clear panel when it is ready -------
+    auto* ui = g->add<BaseUiReparent>("UI");
     g->ui_layer = ui;
-    auto* full_screen = ui->add<Control>("FullScreenPanel");
-    full_screen->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
-    full_screen->set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto* clear = full_screen->add<Control>("ClearPanel");
-    clear->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT, EDGE_MARGIN);
-    clear->set_mouse_filter(Control::MouseFilter::IGNORE);
+    Control* clear = ui->clear_panel();
 
     const float step = BUTTON_SIZE + 12.0f;
-    g->button_back = icon_button(clear, "ButtonBack", "back", Control::Preset::TOP_LEFT, {0.0f, 0.0f});
+    g->button_back = icon_button(clear, "ButtonBack", "back", Control::Preset::TOP_LEFT, {0.0f, 0.0f}, true);
     g->button_hint = icon_button(clear, "ButtonHint", "hint", Control::Preset::TOP_RIGHT, {0.0f, 0.0f});
     g->button_zoom_in =
         icon_button(clear, "ButtonZoomIn", "zoom_in", Control::Preset::TOP_RIGHT, {0.0f, step});
@@ -137,7 +133,6 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
 
     // The list runs along the bottom edge and grows upward as its rows wrap.
     auto* list = clear->add<ObjectList>();
-    list->services = services;
     list->set_anchor(eng::SIDE_LEFT, 0.0f);
     list->set_anchor(eng::SIDE_RIGHT, 1.0f);
     list->set_anchor(eng::SIDE_TOP, 1.0f);
@@ -161,7 +156,7 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     timer_panel->add_theme_stylebox_override(
         "panel", rounded(eng::Color::hex(0x2B5883F0), eng::Color::hex(0xFFFFFFFF), 16.0f, 3.0f));
     timer_panel->set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto* countdown = timer_panel->add<CountdownLabel>();
+    auto* countdown = timer_panel->add<TimerLabel>("TimerLabel", TimerLabel::format_time(0));
     countdown->add_theme_font_size_override("font_size", 30);
     countdown->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     timer_panel->hide();
@@ -183,9 +178,9 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     prompts->hide();
     g->controller_help.push_back(prompts);
 
-    // These two stand in the layer itself: they are placed at screen points, whatever the margins.
+    // These two stay in the layer itself: they are placed at screen points, whatever the margins.
     auto* mistake = ui->add<Mistake>();
-    mistake->services = services;
+    mistake->add_to_group(BaseUiReparent::IGNORE_GROUP);
     auto* marker = mistake->add<eng::TextureRect>("Marker");
     marker->set_texture(icon("miss"));
     marker->set_expand(true);
@@ -195,7 +190,7 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     g->mistake_node = mistake;
 
     auto* label = ui->add<FoundObjectLabel>();
-    label->camera_main = camera;
+    label->add_to_group(BaseUiReparent::IGNORE_GROUP);
     label->add_theme_font_size_override("font_size", FOUND_LABEL_FONT_SIZE);
     label->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     label->add_theme_color_override("font_outline_color", eng::Color::hex(0x1F2433FF));

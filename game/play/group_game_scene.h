@@ -28,8 +28,9 @@ class GroupGameScene {
                                                   "PLAY_PROMPT_HINT", "PLAY_PROMPT_BACK"};
 
     // The group with every part in place and its scene settings filled; missing icons or sounds are
-    // logged and left out.
-    static std::unique_ptr<GroupGameController> build(PlayServices* services, PlayCamera* camera);
+    // logged and left out. Null services and camera are those of the running game.
+    static std::unique_ptr<GroupGameController> build(PlayServices* services = nullptr,
+                                                      PlayCamera* camera = nullptr);
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -28,7 +27,7 @@ bool fits_a_page(eng::Vec2i size) {
 
 // Shelves of images sorted tallest first; the page's size, or nothing when the run is too tall for one page.
 std::optional<eng::Vec2i> shelf_pack(const std::vector<eng::Vec2i>& sizes,
-                                     const std::vector<std::size_t>& run, int page,
+                                     const std::vector<std::size_t>& run, int page, int page_width,
                                      std::vector<Placement>& out) {
     std::vector<std::size_t> order = run;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -37,7 +36,8 @@ std::optional<eng::Vec2i> shelf_pack(const std::vector<eng::Vec2i>& sizes,
     int x = PAD, y = PAD, shelf = 0, width = 0;
     for (std::size_t i : order) {
         eng::Vec2i s = sizes[i];
-        if (x + s.x + PAD > PatchworkAtlas::PAGE_WIDTH) {
+        if (s.x + 2 * PAD > page_width) return std::nullopt;
+        if (x + s.x + PAD > page_width) {
             x = PAD;
             y += shelf + PAD;
             shelf = 0;
@@ -52,10 +52,65 @@ std::optional<eng::Vec2i> shelf_pack(const std::vector<eng::Vec2i>& sizes,
     return eng::Vec2i(width, height);
 }
 
-// The PNG of one file, held in memory between reading its header and decoding it into its page.
+std::vector<std::size_t> slice(const std::vector<std::size_t>& run, std::size_t begin, std::size_t end) {
+    return {run.begin() + static_cast<std::ptrdiff_t>(begin), run.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+// Splits a run into the fewest pages that keep drawing order: the longest prefix that fits, again and again.
+std::optional<std::vector<std::size_t>> greedy_cuts(const std::vector<eng::Vec2i>& sizes,
+                                                    const std::vector<std::size_t>& run, int page_width) {
+    std::vector<Placement> scratch(sizes.size());
+    std::vector<std::size_t> cuts;
+    std::size_t begin = 0;
+    while (begin < run.size()) {
+        std::size_t lo = 1, hi = run.size() - begin;
+        if (!shelf_pack(sizes, slice(run, begin, run.size()), 0, page_width, scratch)) {
+            while (lo < hi) {
+                std::size_t mid = (lo + hi + 1) / 2;
+                if (shelf_pack(sizes, slice(run, begin, begin + mid), 0, page_width, scratch))
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            if (!shelf_pack(sizes, slice(run, begin, begin + lo), 0, page_width, scratch))
+                return std::nullopt;
+            hi = lo;
+        }
+        begin += hi;
+        cuts.push_back(begin);
+    }
+    return cuts;
+}
+
+// The same number of pages with about as many pixels on each, so that none is much larger than it must be.
+std::optional<std::vector<std::size_t>> even_cuts(const std::vector<eng::Vec2i>& sizes,
+                                                  const std::vector<std::size_t>& run, std::size_t pages,
+                                                  int page_width) {
+    double total = 0;
+    for (std::size_t i : run) total += double(sizes[i].x) * sizes[i].y;
+    std::vector<std::size_t> cuts;
+    double sum = 0;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        sum += double(sizes[run[k]].x) * sizes[run[k]].y;
+        if (cuts.size() + 1 < pages && sum >= total * double(cuts.size() + 1) / double(pages))
+            cuts.push_back(k + 1);
+    }
+    cuts.push_back(run.size());
+    std::vector<Placement> scratch(sizes.size());
+    std::size_t begin = 0;
+    for (std::size_t end : cuts) {
+        if (end <= begin || !shelf_pack(sizes, slice(run, begin, end), 0, page_width, scratch))
+            return std::nullopt;
+        begin = end;
+    }
+    return cuts;
+}
+
+// The PNG of one file, held in memory from its header until it is decoded.
 struct Source {
     std::vector<char> bytes;
     png_image png{};
+    std::vector<std::uint8_t> pixels;
     bool ok = false;
 };
 
@@ -78,6 +133,30 @@ void read_header(const std::string& file, Source& source) {
     if (!source.ok) png_image_free(&source.png);
 }
 
+void decode(Source& source) {
+    source.pixels.resize(PNG_IMAGE_SIZE(source.png));
+    source.ok = png_image_finish_read(&source.png, nullptr, source.pixels.data(), 0, nullptr) != 0;
+    png_image_free(&source.png);
+    source.bytes = {};
+}
+
+// Straight alpha in, premultiplied out, rounded as the renderer rounds.
+void premultiply_row(const std::uint8_t* from, std::uint8_t* to, int pixels) {
+    for (int x = 0; x < pixels; ++x, from += 4, to += 4) {
+        const unsigned a = from[3];
+        if (a == 255) {
+            std::memcpy(to, from, 4);
+        } else if (a == 0) {
+            std::memset(to, 0, 4);
+        } else {
+            to[0] = static_cast<std::uint8_t>((from[0] * a + 127) / 255);
+            to[1] = static_cast<std::uint8_t>((from[1] * a + 127) / 255);
+            to[2] = static_cast<std::uint8_t>((from[2] * a + 127) / 255);
+            to[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
 void run_parallel(std::size_t count, int threads, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
@@ -96,32 +175,45 @@ std::vector<Placement> PatchworkAtlas::pack(const std::vector<eng::Vec2i>& sizes
     std::vector<Placement> out(sizes.size());
     page_sizes.clear();
     std::vector<std::size_t> pending;
-    // Packs the pending run onto as few pages as keep drawing order, splitting it where one page is full.
+    // Narrower pages often pack tighter; the width that needs the fewest pages, then the fewest pixels, wins.
     auto flush = [&] {
-        std::size_t begin = 0;
-        while (begin < pending.size()) {
-            std::vector<std::size_t> run(pending.begin() + static_cast<std::ptrdiff_t>(begin), pending.end());
-            int page = static_cast<int>(page_sizes.size());
-            auto size = shelf_pack(sizes, run, page, out);
-            std::size_t taken = run.size();
-            if (!size) {
-                // The longest prefix that fits: every single image fits, so one at least.
-                std::size_t lo = 1, hi = run.size() - 1;
-                while (lo < hi) {
-                    std::size_t mid = (lo + hi + 1) / 2;
-                    std::vector<std::size_t> part(run.begin(),
-                                                  run.begin() + static_cast<std::ptrdiff_t>(mid));
-                    if (shelf_pack(sizes, part, page, out))
-                        lo = mid;
-                    else
-                        hi = mid - 1;
-                }
-                taken = lo;
-                run.resize(taken);
-                size = shelf_pack(sizes, run, page, out);
+        if (pending.empty()) return;
+        double area = 0;
+        for (std::size_t i : pending) area += double(sizes[i].x) * sizes[i].y;
+        std::optional<std::vector<std::size_t>> best;
+        int best_width = 0;
+        double best_pixels = 0;
+        for (int width : {PatchworkAtlas::PAGE_WIDTH / 2, PatchworkAtlas::PAGE_WIDTH * 3 / 4,
+                          PatchworkAtlas::PAGE_WIDTH}) {
+            auto cuts = greedy_cuts(sizes, pending, width);
+            if (!cuts) continue;
+            std::size_t wanted =
+                std::max<std::size_t>(cuts->size(), area >= PatchworkAtlas::SPLIT_PIXELS ? 2 : 1);
+            if (wanted > cuts->size() && pending.size() >= wanted) {
+                if (auto even = even_cuts(sizes, pending, wanted, width)) cuts = even;
+            } else if (cuts->size() > 1) {
+                if (auto even = even_cuts(sizes, pending, cuts->size(), width)) cuts = even;
             }
-            page_sizes.push_back(*size);
-            begin += taken;
+            std::vector<Placement> scratch(sizes.size());
+            double pixels = 0;
+            std::size_t begin = 0;
+            for (std::size_t end : *cuts) {
+                eng::Vec2i page = *shelf_pack(sizes, slice(pending, begin, end), 0, width, scratch);
+                pixels += double(page.x) * page.y;
+                begin = end;
+            }
+            if (!best || cuts->size() < best->size() ||
+                (cuts->size() == best->size() && pixels < best_pixels)) {
+                best = cuts;
+                best_width = width;
+                best_pixels = pixels;
+            }
+        }
+        std::size_t begin = 0;
+        for (std::size_t end : *best) {
+            int page = static_cast<int>(page_sizes.size());
+            page_sizes.push_back(*shelf_pack(sizes, slice(pending, begin, end), page, best_width, out));
+            begin = end;
         }
         pending.clear();
     };
@@ -156,9 +248,19 @@ std::vector<std::shared_ptr<eng::Texture>> PatchworkAtlas::build(const std::vect
     }
     std::vector<eng::Vec2i> page_sizes;
     std::vector<Placement> placements = pack(sizes, page_sizes);
-    std::vector<eng::Image> pages;
-    pages.reserve(page_sizes.size());
-    for (eng::Vec2i size : page_sizes) pages.emplace_back(size.x, size.y);
+
+    // Clearing a large fresh page costs about as much as decoding everything, so the pages are made on
+    // threads of their own while the images decode into buffers of their own.
+    std::vector<eng::Image> pages(page_sizes.size());
+    std::vector<std::thread> makers;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        makers.emplace_back(
+            [&pages, &page_sizes, p] { pages[p] = eng::Image(page_sizes[p].x, page_sizes[p].y); });
+    }
+    run_parallel(files.size(), threads, [&](std::size_t i) {
+        if (sources[i].ok) decode(sources[i]);
+    });
+    for (auto& maker : makers) maker.join();
 
     run_parallel(files.size(), threads, [&](std::size_t i) {
         Source& source = sources[i];
@@ -166,18 +268,19 @@ std::vector<std::shared_ptr<eng::Texture>> PatchworkAtlas::build(const std::vect
         const Placement& at = placements[i];
         eng::Image& page = pages[static_cast<std::size_t>(at.page)];
         const std::size_t stride = std::size_t(page.width()) * 4;
-        std::uint8_t* corner =
+        const std::size_t row = std::size_t(at.size.x) * 4;
+        std::uint8_t* to =
             page.pixels().data() + std::size_t(at.position.y) * stride + std::size_t(at.position.x) * 4;
-        source.ok = png_image_finish_read(&source.png, nullptr, corner, static_cast<png_int_32>(stride),
-                                          nullptr) != 0;
-        png_image_free(&source.png);
-        source.bytes = {};
+        for (int y = 0; y < at.size.y; ++y)
+            premultiply_row(source.pixels.data() + y * row, to + y * stride, at.size.x);
+        source.pixels = {};
     });
 
     std::vector<std::shared_ptr<eng::Texture>> page_textures;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         page_textures.push_back(
             eng::Texture::from_image(std::move(pages[p]), "patchwork atlas page " + std::to_string(p)));
+        page_textures.back()->storage()->set_premultiplied(true);
     }
     std::vector<std::shared_ptr<eng::Texture>> textures(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -16,8 +16,13 @@ namespace game {
 
 class PatchworkAtlas {
   public:
-    static constexpr int PAGE_WIDTH = 4096;
-    static constexpr int MAX_PAGE_HEIGHT = 8192;
+    // Within what graphics cards of this generation take; the largest picture (whale, 44 million pixels)
+    // fills two.
+    static constexpr int PAGE_WIDTH = 8192;
+    static constexpr int MAX_PAGE_HEIGHT = 4096;
+    // From this many pixels on, a picture is shared out over two pages at least, so that two threads make
+    // them at once: clearing fresh memory is what takes longest.
+    static constexpr double SPLIT_PIXELS = 8.0e6;
     // Transparent pixels between neighbours, so filtering never bleeds one sprite into the next.
     static constexpr int PADDING = 2;
     static constexpr int MAX_THREADS = 8;
@@ -29,7 +34,8 @@ class PatchworkAtlas {
     };
 
     // Where images of these sizes go: each page holds a run of consecutive images (drawing order), so the
-    // pages change at most once between two runs. An image too large for a page gets a page of its own.
+    // picture draws in one call per page; runs that need several pages share them out about evenly. An
+    // image too large for a page gets a page of its own.
     static std::vector<Placement> pack(const std::vector<eng::Vec2i>& sizes,
                                        std::vector<eng::Vec2i>& page_sizes);
 

@@ -1,7 +1,5 @@
 #include "game/play/patchwork_split.h"
 
-#include <unordered_set>
-
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/platform/content_root.h"
@@ -47,7 +45,6 @@ bool PatchworkSplit::load_patchwork(const std::string& patchwork_name, const std
 
     std::vector<std::shared_ptr<eng::Texture>> textures = PatchworkAtlas::build(files);
     const float scale = static_cast<float>(1.0 / sprite_scale_factor);
-    std::unordered_set<eng::TextureStorage*> pages;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!textures[i]) {
             eng::logf("{}{}{}.png", TEXTURE_FAILED, folder, rows[i]->f);
@@ -57,13 +54,10 @@ bool PatchworkSplit::load_patchwork(const std::string& patchwork_name, const std
         eng::Vec2 at(static_cast<float>(rows[i]->x), static_cast<float>(rows[i]->y));
         sprite->set_position(at);
         sprite->set_scale({scale, scale});
-        pages.insert(textures[i]->storage());
         sprite->set_texture(std::move(textures[i]));
         add_child(std::move(sprite));
         sprite_original_positions[rows[i]->f] = at;
     }
-    // Uploaded now rather than at the first frame that shows them (nothing happens without a GL context).
-    for (eng::TextureStorage* page : pages) page->gl_id();
     return true;
 }
 

@@ -75,12 +75,12 @@ TEST(PatchworkAtlasTest, PagesHoldRunsInDrawingOrderWithoutOverlaps) {
     std::vector<eng::Vec2i> sizes;
     for (int i = 0; i < 400; ++i) sizes.push_back({100 + (i * 37) % 500, 80 + (i * 53) % 600});
     sizes[17] = {0, 0};      // an image that could not be read
-    sizes[90] = {5000, 40};  // too wide for a page
+    sizes[90] = {9000, 40};  // too wide for a page
     std::vector<eng::Vec2i> pages;
     auto placed = PatchworkAtlas::pack(sizes, pages);
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(placed[17].page, -1);
-    EXPECT_EQ(pages[static_cast<std::size_t>(placed[90].page)], eng::Vec2i(5000, 40));
+    EXPECT_EQ(pages[static_cast<std::size_t>(placed[90].page)], eng::Vec2i(9000, 40));
     int last_page = -1;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const auto& p = placed[i];

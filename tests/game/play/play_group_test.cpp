@@ -9,7 +9,6 @@
 #include "engine/input/controller_icons.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/base_button.h"
-#include "game/play/countdown_label.h"
 #include "game/play/found_object_label.h"
 #include "game/play/hint.h"
 #include "game/play/mistake.h"
@@ -17,6 +16,7 @@
 #include "game/play/object_list_item.h"
 #include "game/play/patchwork_split.h"
 #include "game/play/spotlight.h"
+#include "game/widgets/timer_label.h"
 #include "tests/game/play/play_fixture.h"
 
 namespace {
@@ -183,7 +183,7 @@ TEST_F(PlayGroupTest, TheSpeedCountdownShowsTheTimeLeftAndEndsThePlayOnce) {
     services.mode = GameMode::SPEED;
     group->speed_stage_timer_in_seconds = 120;
     services.time_taken = 0.0;
-    auto* label = dynamic_cast<game::CountdownLabel*>(group->timer_label);
+    game::TimerLabel* label = group->timer_label;
     ASSERT_NE(label, nullptr);
     tree->step();
     EXPECT_EQ(label->text(), "2:00");
@@ -196,7 +196,6 @@ TEST_F(PlayGroupTest, TheSpeedCountdownShowsTheTimeLeftAndEndsThePlayOnce) {
     EXPECT_EQ(services.count("jump_to_success:GroupGame"), 1);
     tree->run_for(1.0);
     EXPECT_EQ(services.count("jump_to_success:GroupGame"), 1);
-    EXPECT_EQ(game::CountdownLabel::format_time(65), "1:05");
 }
 
 TEST_F(PlayGroupTest, BackGoesStraightToTheTitleOnlyForThePointerBeforeAnyFind) {
