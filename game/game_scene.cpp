@@ -8,10 +8,8 @@
 #include "game/play/crosshair_simple.h"
 #include "game/play/group_game_controller.h"
 #include "game/play/group_game_scene.h"
-#include "game/services/camera_main_play_camera.h"
 #include "game/services/flow_controller_jumps.h"
 #include "game/services/game_flow_scene.h"
-#include "game/services/game_play_services.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_puzzle_count_scene.h"
 #include "game/success/group_success_controller.h"
@@ -29,16 +27,13 @@ std::unique_ptr<eng::Node> GameScene::build() {
     // Drawn in this order: the collage under the play's picture, the success screen over both.
     scene->add_child(GroupTitleScene::build());
     // Screens start hidden; the start-up jump opens the title.
-    auto play = GroupGameScene::build(&GamePlayServices::instance(), &CameraMainPlayCamera::instance());
+    // The play group takes the frame's services and the flow controller's camera, and its taps, itself.
+    auto play = GroupGameScene::build();
     play->hide_group();
-    GroupGameController* play_group = play.get();
     scene->add_child(std::move(play));
     scene->add_child(GroupSuccessScene::build());
 
     auto* camera = scene->add<CameraMain>();
-    camera->single_tap_event.connect(play_group,
-                                     [play_group](eng::Vec2 at) { play_group->_on_single_tap_event(at); });
-    camera->hint_event.connect(play_group, [play_group] { play_group->_on_camera_main_hint_event(); });
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");
     crosshairs->set_layer(CROSSHAIR_LAYER);
     camera->set_crosshair_simple(crosshairs->add<CrosshairSimple>());

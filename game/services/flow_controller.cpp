@@ -5,7 +5,6 @@
 #include "engine/data/random_source.h"
 #include "engine/data/translations.h"
 #include "game/play/camera_main.h"
-#include "game/play/group_game_controller.h"
 #include "game/resources/patchwork_unlock_order_validator.h"
 #include "game/services/achievement_pop_group_protocol.h"
 #include "game/services/achievements_group_protocol.h"
@@ -111,8 +110,6 @@ void FlowController::connect_game_active() {
         eng::Node* node = ref->get();
         if (auto* camera = dynamic_cast<CameraMain*>(node)) {
             game_active.connect(node, [camera](bool active) { camera->_on_game_active(active); });
-        } else if (auto* play = dynamic_cast<GroupGameController*>(node)) {
-            game_active.connect(node, [play](bool active) { play->_on_game_active(active); });
         } else if (auto* listener = dynamic_cast<GameActiveListener*>(node)) {
             game_active.connect(node, [listener](bool active) { listener->_on_game_active(active); });
         }
