@@ -21,6 +21,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/render/window.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/theme.h"
 #include "game/play/camera_main.h"
 #include "game/play/found_object_label.h"
@@ -248,6 +249,43 @@ TEST_F(PlayScreen, ASpeedPlayShowsItsCountdownBesideTheOneObjectAndThePrompts) {
     EXPECT_EQ(group_->object_list->items().size(), 1u);
     EXPECT_TRUE(group_->timer_container->is_visible_in_tree());
     EXPECT_TRUE(group_->controller_help.at(0)->is_visible_in_tree());
+}
+
+TEST_F(PlayScreen, ARightToLeftListPutsTheNumberBeforeTheName) {
+    eng::Translations::instance().set_locale("ar");
+    eng::Gui::global().set_default_rtl(true);
+    start("owl");
+    // A multiple first, then two singles.
+    const auto* data = group_->get_patchwork_data("owl");
+    ASSERT_NE(data, nullptr);
+    std::vector<game::GroupGameController::ObjectToFind> list;
+    for (std::size_t i = 0; i < data->objects.size() && list.size() < 3; ++i) {
+        const auto& row = data->objects[i];
+        if (i > 0 && data->objects[i - 1].name == row.name) continue;
+        if ((list.empty()) != (row.count > 1)) continue;
+        game::GroupGameController::ObjectToFind e;
+        e.id = static_cast<int>(i);
+        e.name = row.name;
+        e.count = row.count;
+        e.found_multi.assign(static_cast<std::size_t>(row.count), false);
+        list.push_back(e);
+    }
+    ASSERT_EQ(list.size(), 3u);
+    group_->objects_to_find = list;
+    group_->update_gui_list();
+    step();
+    frame("play_owl_list_right_to_left");
+    auto items = group_->object_list->items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->text().rfind(std::to_string(list[0].count) + " x ", 0), 0u) << items[0]->text();
+    // The back arrow points the way back, to the right.
+    auto* back = dynamic_cast<eng::TextureButton*>(group_->button_back);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->texture_normal(), eng::TextureCache::load("assets/ui/back_rtl.png"));
+    // The first item stands right of the second: the rows run from the right.
+    EXPECT_GT(items[0]->global_rect().position.x, items[1]->global_rect().position.x);
+    eng::Gui::global().set_default_rtl(false);
+    eng::Translations::instance().set_locale("en");
 }
 
 }  // namespace
