@@ -1,11 +1,12 @@
-// A headless window with a tree and a display, for tests that draw whole frames and keep them in
-// build/screens/<name>.png for a person to look at.
+// A headless window with a display, for tests that draw whole frames and keep them in
+// build/screens/<name>.png for a person to look at; ScreenHarness adds a tree of its own.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/scene_tree.h"
@@ -16,11 +17,11 @@
 
 namespace test_support {
 
-class ScreenHarness {
+class ScreenWindow {
 public:
-    // The visible area equals the window: the design viewport is set to the window's size.
-    explicit ScreenHarness(eng::Vec2i size, eng::Color clear = eng::Color::hex(0x303030ff)) {
-        tree_ = std::make_unique<eng::SceneTree>(eng::TreeOptions{.manual_clock = true});
+    // Without a design viewport the visible area equals the window.
+    explicit ScreenWindow(eng::Vec2i size, eng::Color clear = eng::Color::hex(0x303030ff),
+                          std::optional<eng::Vec2> design_viewport = std::nullopt) {
         eng::WindowOptions options;
         options.size = size;
         options.vsync = false;
@@ -28,29 +29,23 @@ public:
         window_ = eng::Window::create(options);
         if (!window_) return;
         display_ = std::make_unique<eng::Display>(window_.get());
-        display_->set_design_viewport({static_cast<float>(size.x), static_cast<float>(size.y)});
+        display_->set_design_viewport(
+            design_viewport.value_or(eng::Vec2(static_cast<float>(size.x), static_cast<float>(size.y))));
         display_->begin_frame();
         window_->renderer().set_clear_color(clear);
     }
-    ~ScreenHarness() {
-        // Nodes may hold textures: they go before the window's context.
-        tree_.reset();
+    ~ScreenWindow() {
         display_.reset();
         window_.reset();
     }
 
     bool ok() const { return window_ != nullptr; }
-    eng::SceneTree& tree() { return *tree_; }
-    eng::Display& display() { return *display_; }
     eng::Window& window() { return *window_; }
+    eng::Display& display() { return *display_; }
 
-    // Steps one frame, draws it, writes build/screens/<name>.png and returns the picture.
-    // `before_draw` runs after the step (to settle layout, for instance).
-    eng::Image frame(const std::string& name, const std::function<void()>& before_draw = {}) {
-        display_->begin_frame();
-        tree_->step();
-        if (before_draw) before_draw();
-        drawer_.draw_frame(tree_->root(), window_->renderer(), window_->pixel_size(), display_->visible_size(),
+    // Draws the tree as it stands, writes build/screens/<name>.png and returns the picture.
+    eng::Image draw(eng::SceneTree& tree, const std::string& name) {
+        drawer_.draw_frame(tree.root(), window_->renderer(), window_->pixel_size(), display_->visible_size(),
                            display_->visible_to_pixels());
         eng::Image image = window_->renderer().read_pixels();
         window_->swap();
@@ -66,10 +61,41 @@ public:
     }
 
 private:
-    std::unique_ptr<eng::SceneTree> tree_;
     std::unique_ptr<eng::Window> window_;
     std::unique_ptr<eng::Display> display_;
     eng::SceneDrawer drawer_;
+};
+
+class ScreenHarness {
+public:
+    explicit ScreenHarness(eng::Vec2i size, eng::Color clear = eng::Color::hex(0x303030ff))
+        : tree_(std::make_unique<eng::SceneTree>(eng::TreeOptions{.manual_clock = true})), window_(size, clear) {}
+    ~ScreenHarness() {
+        // Nodes may hold textures: they go before the window's context.
+        tree_.reset();
+    }
+
+    bool ok() const { return window_.ok(); }
+    eng::SceneTree& tree() { return *tree_; }
+    eng::Display& display() { return window_.display(); }
+    eng::Window& window() { return window_.window(); }
+
+    // Steps one frame, draws it, writes build/screens/<name>.png and returns the picture.
+    // `before_draw` runs after the step (to settle layout, for instance).
+    eng::Image frame(const std::string& name, const std::function<void()>& before_draw = {}) {
+        window_.display().begin_frame();
+        tree_->step();
+        if (before_draw) before_draw();
+        return window_.draw(*tree_, name);
+    }
+
+    static void expect_color(const eng::Image& image, int x, int y, eng::Color want, float tolerance = 3.0f / 255) {
+        ScreenWindow::expect_color(image, x, y, want, tolerance);
+    }
+
+private:
+    std::unique_ptr<eng::SceneTree> tree_;
+    ScreenWindow window_;
 };
 
 }  // namespace test_support

@@ -35,6 +35,8 @@
 #include "game/title/title_background.h"
 #include "tests/support/temp_folder.h"
 
+#include "tests/support/screen_harness.h"
+
 namespace {
 
 using eng::Vec2;
@@ -43,18 +45,6 @@ constexpr double FRAME = 1.0 / 60.0;
 
 class MainRoadScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {1280, 720};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
 
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
@@ -63,7 +53,7 @@ class MainRoadScreen : public testing::Test {
         eng::Os::set_user_args({});
         eng::RandomSource::global().seed(20261231);
         eng::InputMap::global().load_default_actions();
-        display_ = std::make_unique<eng::Display>(window_);
+        ASSERT_TRUE(screen_.ok());
         eng::ProjectSettings::load_content();
         const auto& settings = eng::ProjectSettings::current();
         display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
@@ -98,12 +88,7 @@ class MainRoadScreen : public testing::Test {
         return done();
     }
     eng::Image frame(const std::string& name) {
-        drawer_.draw_frame(tree_.root(), window_->renderer(), window_->pixel_size(), display_->visible_size(),
-                           display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
+        return screen_.draw(tree_, name);
     }
 
     // A pointer press and release over the middle of a control, as a player clicks it.
@@ -160,15 +145,13 @@ class MainRoadScreen : public testing::Test {
         return taps;
     }
 
-    static eng::Window* window_;
+    // The window outlives the tree, whose sprites hold textures.
+    test_support::ScreenWindow screen_{{1280, 720}, eng::Color::hex(0x000000ff)};
+    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
     test::TempFolder user_;
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
-    std::unique_ptr<eng::Display> display_;
-    eng::SceneDrawer drawer_;
     game::FlowController* flow_ = nullptr;
 };
-
-eng::Window* MainRoadScreen::window_ = nullptr;
 
 TEST_F(MainRoadScreen, StartTitlePlaySuccessNextPlayAndBackToTheTitle) {
     eng::LogCapture log(false);

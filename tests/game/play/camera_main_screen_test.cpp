@@ -23,6 +23,8 @@
 #include "game/play/crosshair_simple.h"
 #include "game/services/resolution_monitor.h"
 
+#include "tests/support/screen_harness.h"
+
 namespace {
 
 using eng::Color;
@@ -35,25 +37,13 @@ const Color BACKGROUND = Color::hex(0x8a94a0ff);
 
 class CameraScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {1280, 720};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
 
     void SetUp() override {
         // The game's own content gives the crosshair its shader; the picture comes from the fixture.
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
         eng::InputMap::global().load_default_actions();
-        display_ = std::make_unique<eng::Display>(window_);
+        ASSERT_TRUE(screen_.ok());
         const auto& settings = eng::ProjectSettings::current();
         display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
         display_->begin_frame();
@@ -109,12 +99,7 @@ class CameraScreen : public testing::Test {
     }
     eng::Image frame(const std::string& name) {
         step();
-        drawer_.draw_frame(tree_.root(), window_->renderer(), window_->pixel_size(), display_->visible_size(),
-                           display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
+        return screen_.draw(tree_, name);
     }
     // A visible-area point's pixel in the frame.
     eng::Vec2i pixel_of(Vec2 visible_point) const {
@@ -122,16 +107,14 @@ class CameraScreen : public testing::Test {
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
 
-    static eng::Window* window_;
+    // The window outlives the tree, whose sprites hold textures.
+    test_support::ScreenWindow screen_{{1280, 720}};
+    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
-    std::unique_ptr<eng::Display> display_;
-    eng::SceneDrawer drawer_;
     game::CameraMain* camera_ = nullptr;
     game::CrosshairAdaptive* crosshair_ = nullptr;
     double sprite_scale_factor_ = 1.0;
 };
-
-eng::Window* CameraScreen::window_ = nullptr;
 
 TEST_F(CameraScreen, WidestAndClosestLevelsWithTheRingOverLightAndDark) {
     const struct {

@@ -31,6 +31,8 @@
 #include "game/widgets/timer_label.h"
 #include "tests/game/widgets/widget_fixture.h"
 
+#include "tests/support/screen_harness.h"
+
 namespace {
 
 using eng::Color;
@@ -39,24 +41,9 @@ using game::ButtonMinimum;
 
 class WidgetsScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {1280, 720};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
     void SetUp() override {
         tree_ = std::make_unique<eng::SceneTree>(eng::TreeOptions{true});
-        display_ = std::make_unique<eng::Display>(window_);
-        display_->set_design_viewport({1280, 720});
-        display_->begin_frame();
-        window_->renderer().set_clear_color(Color::hex(0x86C5D8FF));
+        ASSERT_TRUE(screen_.ok());
         map_.load_default_actions();
         map_.attach(*tree_);
         eng::Gui& gui = eng::Gui::global();
@@ -83,7 +70,6 @@ class WidgetsScreen : public testing::Test {
         gui.set_default_theme(nullptr);
         gui.set_default_rtl(false);
         gui.set_input_map(nullptr);
-        display_.reset();
         eng::set_content_root(previous_root_);
     }
 
@@ -170,12 +156,7 @@ class WidgetsScreen : public testing::Test {
         display_->begin_frame();
         if (step) tree_->step();
         eng::Gui::global().flush_layout();
-        drawer_.draw_frame(tree_->root(), window_->renderer(), window_->pixel_size(),
-                           display_->visible_size(), display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
+        return screen_.draw(*tree_, name);
     }
     static Color at(const eng::Image& image, Vec2 p) {
         return image.get_pixel(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -197,18 +178,17 @@ class WidgetsScreen : public testing::Test {
         return r.position + Vec2(14.0f, r.size.y * 0.5f);
     }
 
-    static eng::Window* window_;
+    // The window outlives the tree, whose controls hold textures.
+    test_support::ScreenWindow screen_{{1280, 720}, Color::hex(0x86C5D8FF)};
+    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
     std::unique_ptr<eng::SceneTree> tree_;
-    std::unique_ptr<eng::Display> display_;
     eng::InputMap map_;
     std::string content_;
     std::filesystem::path previous_root_;
     std::shared_ptr<eng::Theme> theme_;
-    eng::SceneDrawer drawer_;
     RecordingServices services_;
 };
 
-eng::Window* WidgetsScreen::window_ = nullptr;
 
 TEST_F(WidgetsScreen, CommonButtonsInEachLookBothDirections) {
     struct Pass {
