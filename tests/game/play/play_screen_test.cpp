@@ -36,6 +36,7 @@
 #include "game/services/resolution_monitor.h"
 #include "game/widgets/timer_label.h"
 #include "tests/game/play/play_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace {
 
@@ -44,19 +45,6 @@ using eng::Vec2;
 
 class PlayScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {1280, 720};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
@@ -64,7 +52,8 @@ class PlayScreen : public testing::Test {
         eng::Translations::instance().load(PATCHWORK_TEST_CONTENT_DIR);
         eng::Translations::instance().set_locale("en");
         eng::ProjectSettings::load_content();
-        display_ = std::make_unique<eng::Display>(window_);
+        ASSERT_TRUE(screen_.ok());
+        display_ = &screen_.display();
         const auto& settings = eng::ProjectSettings::current();
         display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
         display_->begin_frame();
@@ -128,13 +117,8 @@ class PlayScreen : public testing::Test {
     }
     eng::Image frame(const std::string& name) {
         step();
-        window_->renderer().set_clear_color(camera_->clear_color());
-        drawer_.draw_frame(tree_.root(), window_->renderer(), window_->pixel_size(), display_->visible_size(),
-                           display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
+        screen_.window().renderer().set_clear_color(camera_->clear_color());
+        return screen_.draw(tree_, name);
     }
     eng::Vec2i pixel_of(Vec2 visible_point) const {
         Vec2 p = display_->visible_to_pixels().xform(visible_point);
@@ -166,10 +150,10 @@ class PlayScreen : public testing::Test {
         return sum / float(n);
     }
 
-    static eng::Window* window_;
+    // Before the tree, so that the tree's textures go before the window's context.
+    test_support::ScreenWindow screen_{{1280, 720}};
+    eng::Display* display_ = nullptr;
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
-    std::unique_ptr<eng::Display> display_;
-    eng::SceneDrawer drawer_;
     std::shared_ptr<game::PatchworkUnlockOrderResource> order_;
     test::FakePlayServices services_;
     eng::RandomSource random_{5};
@@ -177,8 +161,6 @@ class PlayScreen : public testing::Test {
     std::unique_ptr<game::MainCameraView> view_;
     game::GroupGameController* group_ = nullptr;
 };
-
-eng::Window* PlayScreen::window_ = nullptr;
 
 TEST_F(PlayScreen, OpeningViewWithTheListThenAHintsSpotlight) {
     start("owl");
