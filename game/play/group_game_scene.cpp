@@ -15,6 +15,7 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/v_box_container.h"
+#include "game/play/direction_texture_button.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
 #include "game/play/group_game_controller.h"
@@ -56,16 +57,23 @@ std::shared_ptr<eng::StyleBoxFlat> rounded(eng::Color fill, eng::Color border, f
     return style;
 }
 
-// A round icon button with the game's button behaviour; it never takes the focus, so that the accept
-// action stays the tap at the crosshair.
+// A pill icon button with the game's button behaviour; it never takes the focus, so that the accept action
+// stays the tap at the crosshair. The back button's arrow points the other way under right-to-left layout.
 eng::TextureButton* icon_button(Control* parent, const char* name, const char* picture,
                                 Control::Preset corner, Vec2 offset, bool back = false) {
-    auto* button = parent->add<eng::TextureButton>(name);
+    eng::TextureButton* button = nullptr;
+    if (back) {
+        auto* arrow = parent->add<DirectionTextureButton>(name);
+        arrow->set_textures(icon(picture), icon((std::string(picture) + "_rtl").c_str()));
+        button = arrow;
+    } else {
+        button = parent->add<eng::TextureButton>(name);
+        button->set_texture_normal(icon(picture));
+    }
     ButtonMinimum::Settings settings;
     settings.back_button = back;
     settings.allow_focus = false;
     ButtonMinimum::attach(*button, settings);
-    button->set_texture_normal(icon(picture));
     button->set_ignore_texture_size(true);
     button->set_focus_mode(Control::FocusMode::NONE);
     const Vec2 size(GroupGameScene::BUTTON_WIDTH, GroupGameScene::BUTTON_HEIGHT);

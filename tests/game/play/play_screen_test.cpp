@@ -21,6 +21,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/render/window.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/texture_button.h"
 #include "engine/ui/theme.h"
 #include "game/play/camera_main.h"
 #include "game/play/found_object_label.h"
@@ -35,6 +36,7 @@
 #include "game/services/resolution_monitor.h"
 #include "game/widgets/timer_label.h"
 #include "tests/game/play/play_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace {
 
@@ -43,19 +45,6 @@ using eng::Vec2;
 
 class PlayScreen : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        eng::WindowOptions options;
-        options.size = {1280, 720};
-        options.vsync = false;
-        options.resizable = false;
-        window_ = eng::Window::create(options).release();
-        ASSERT_NE(window_, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
@@ -63,7 +52,8 @@ class PlayScreen : public testing::Test {
         eng::Translations::instance().load(PATCHWORK_TEST_CONTENT_DIR);
         eng::Translations::instance().set_locale("en");
         eng::ProjectSettings::load_content();
-        display_ = std::make_unique<eng::Display>(window_);
+        ASSERT_TRUE(screen_.ok());
+        display_ = &screen_.display();
         const auto& settings = eng::ProjectSettings::current();
         display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
         display_->begin_frame();
@@ -127,13 +117,8 @@ class PlayScreen : public testing::Test {
     }
     eng::Image frame(const std::string& name) {
         step();
-        window_->renderer().set_clear_color(camera_->clear_color());
-        drawer_.draw_frame(tree_.root(), window_->renderer(), window_->pixel_size(), display_->visible_size(),
-                           display_->visible_to_pixels());
-        eng::Image image = window_->renderer().read_pixels();
-        window_->swap();
-        image.save_png(std::string(PATCHWORK_TEST_SCREENS_DIR) + "/" + name + ".png");
-        return image;
+        screen_.window().renderer().set_clear_color(camera_->clear_color());
+        return screen_.draw(tree_, name);
     }
     eng::Vec2i pixel_of(Vec2 visible_point) const {
         Vec2 p = display_->visible_to_pixels().xform(visible_point);
@@ -165,10 +150,10 @@ class PlayScreen : public testing::Test {
         return sum / float(n);
     }
 
-    static eng::Window* window_;
+    // Before the tree, so that the tree's textures go before the window's context.
+    test_support::ScreenWindow screen_{{1280, 720}};
+    eng::Display* display_ = nullptr;
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
-    std::unique_ptr<eng::Display> display_;
-    eng::SceneDrawer drawer_;
     std::shared_ptr<game::PatchworkUnlockOrderResource> order_;
     test::FakePlayServices services_;
     eng::RandomSource random_{5};
@@ -176,8 +161,6 @@ class PlayScreen : public testing::Test {
     std::unique_ptr<game::MainCameraView> view_;
     game::GroupGameController* group_ = nullptr;
 };
-
-eng::Window* PlayScreen::window_ = nullptr;
 
 TEST_F(PlayScreen, OpeningViewWithTheListThenAHintsSpotlight) {
     start("owl");
@@ -248,6 +231,43 @@ TEST_F(PlayScreen, ASpeedPlayShowsItsCountdownBesideTheOneObjectAndThePrompts) {
     EXPECT_EQ(group_->object_list->items().size(), 1u);
     EXPECT_TRUE(group_->timer_container->is_visible_in_tree());
     EXPECT_TRUE(group_->controller_help.at(0)->is_visible_in_tree());
+}
+
+TEST_F(PlayScreen, ARightToLeftListPutsTheNumberBeforeTheName) {
+    eng::Translations::instance().set_locale("ar");
+    eng::Gui::global().set_default_rtl(true);
+    start("owl");
+    // A multiple first, then two singles.
+    const auto* data = group_->get_patchwork_data("owl");
+    ASSERT_NE(data, nullptr);
+    std::vector<game::GroupGameController::ObjectToFind> list;
+    for (std::size_t i = 0; i < data->objects.size() && list.size() < 3; ++i) {
+        const auto& row = data->objects[i];
+        if (i > 0 && data->objects[i - 1].name == row.name) continue;
+        if ((list.empty()) != (row.count > 1)) continue;
+        game::GroupGameController::ObjectToFind e;
+        e.id = static_cast<int>(i);
+        e.name = row.name;
+        e.count = row.count;
+        e.found_multi.assign(static_cast<std::size_t>(row.count), false);
+        list.push_back(e);
+    }
+    ASSERT_EQ(list.size(), 3u);
+    group_->objects_to_find = list;
+    group_->update_gui_list();
+    step();
+    frame("play_owl_list_right_to_left");
+    auto items = group_->object_list->items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->text().rfind(std::to_string(list[0].count) + " x ", 0), 0u) << items[0]->text();
+    // The back arrow points the way back, to the right.
+    auto* back = dynamic_cast<eng::TextureButton*>(group_->button_back);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->texture_normal(), eng::TextureCache::load("assets/ui/back_rtl.png"));
+    // The first item stands right of the second: the rows run from the right.
+    EXPECT_GT(items[0]->global_rect().position.x, items[1]->global_rect().position.x);
+    eng::Gui::global().set_default_rtl(false);
+    eng::Translations::instance().set_locale("en");
 }
 
 }  // namespace
