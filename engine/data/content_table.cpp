@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -298,6 +299,12 @@ std::shared_ptr<ContentTable> ContentTable::load(std::string_view content_path) 
     std::ostringstream text;
     text << in.rdbuf();
     return parse(text.str(), content_path);
+}
+
+std::shared_ptr<ContentTable> ContentTable::load_if_present(std::string_view content_path) {
+    std::error_code error;
+    if (!std::filesystem::exists(content_file(content_path), error)) return nullptr;
+    return load(content_path);
 }
 
 std::vector<std::string> ContentTable::names() const {

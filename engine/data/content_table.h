@@ -16,6 +16,8 @@ class ContentTable {
   public:
     // Reads a table by content path; null after a message naming the file, line and what was expected.
     static std::shared_ptr<ContentTable> load(std::string_view content_path);
+    // As load, but a missing file is null without a message, for callers that report it their own way.
+    static std::shared_ptr<ContentTable> load_if_present(std::string_view content_path);
     // Parses table text; `source` names it in messages.
     static std::shared_ptr<ContentTable> parse(std::string_view text, std::string_view source);
 

@@ -75,14 +75,6 @@ bool read_row(const eng::Json& row, std::size_t index, Faults& faults,
     return true;
 }
 
-// The table's text parsed; a missing file says so once, with the caller's message, and nothing more.
-std::shared_ptr<eng::ContentTable> read_table(const std::string& path) {
-    std::ifstream in(eng::content_file(path), std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return eng::ContentTable::parse(text.str(), path);
-}
 
 }  // namespace
 
@@ -169,7 +161,8 @@ bool PatchworkDataCache::load_patchwork_data(const std::string& expansion,
                                              const std::string& patchwork_name) {
     if (contains(expansion, patchwork_name)) return true;
     const std::string path = table_path(expansion, patchwork_name);
-    auto table = read_table(path);
+    // A missing file says so once, with the caller's message, and nothing more.
+    auto table = eng::ContentTable::load_if_present(path);
     if (!table) {
         eng::logf("{}{}", LOAD_FAILED, path);
         return false;

@@ -24,14 +24,6 @@ bool read_whole(const eng::Json& value, int& out) {
     return true;
 }
 
-// The table's text parsed; a missing file says so once, with the caller's message, and nothing more.
-std::shared_ptr<eng::ContentTable> read_table(const std::string& path) {
-    std::ifstream in(eng::content_file(path), std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return eng::ContentTable::parse(text.str(), path);
-}
 
 }  // namespace
 
@@ -51,7 +43,8 @@ bool SplitTable::is_sprite_id(std::string_view id) {
 
 std::optional<SplitTable> SplitTable::load(const std::string& split_folder) {
     const std::string path = split_folder + "objects_data";
-    auto table = read_table(path);
+    // A missing file says so once, with the caller's message, and nothing more.
+    auto table = eng::ContentTable::load_if_present(path);
     if (!table) {
         eng::logf("{}{}", LOAD_FAILED, path);
         return std::nullopt;
