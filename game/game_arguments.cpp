@@ -19,8 +19,8 @@ const std::vector<ArgumentSpec>& known_arguments() {
 
 namespace {
 const ArgumentSpec* find_spec(const std::string& name) {
-    for (const ArgumentSpec& spec : known_arguments()) {
-        if (name == spec.name) return &spec;
+    for (const ArgumentSpec& entry : known_arguments()) {
+        if (name == entry.name) return &entry;
     }
     return nullptr;
 }
@@ -31,8 +31,8 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args) {
     ParsedArguments out;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const ArgumentSpec* spec = find_spec(arg);
-        if (spec == nullptr) {
+        const ArgumentSpec* known = find_spec(arg);
+        if (known == nullptr) {
             out.problems.push_back(fmt::format("Unknown argument '{}' (see --help)", arg));
             out.has_unknown = true;
             continue;
@@ -41,13 +41,13 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args) {
             out.show_help = true;
             continue;
         }
-        if (spec->value_name == nullptr) {
+        if (known->value_name == nullptr) {
             out.user_args.push_back(arg);
             continue;
         }
         if (i + 1 >= args.size() || looks_like_flag(args[i + 1])) {
             out.problems.push_back(
-                fmt::format("Argument '{}' needs a value ({}); ignored", arg, spec->value_name));
+                fmt::format("Argument '{}' needs a value ({}); ignored", arg, known->value_name));
             continue;
         }
         const std::string& value = args[++i];
@@ -63,9 +63,9 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args) {
 
 std::string help_text(const std::string& program) {
     std::string text = fmt::format("Usage: {} [arguments]\n\nArguments:\n", program);
-    for (const ArgumentSpec& spec : known_arguments()) {
-        std::string left = spec.value_name ? fmt::format("{} {}", spec.name, spec.value_name) : spec.name;
-        text += fmt::format("  {:<22}{}\n", left, spec.help);
+    for (const ArgumentSpec& entry : known_arguments()) {
+        std::string left = entry.value_name ? fmt::format("{} {}", entry.name, entry.value_name) : entry.name;
+        text += fmt::format("  {:<22}{}\n", left, entry.help);
     }
     return text;
 }

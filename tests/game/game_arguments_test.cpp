@@ -37,8 +37,8 @@ TEST(GameArguments, ContentFolderAndHelpAreTheProgramsOwn) {
     EXPECT_EQ(p.content_dir, "/tmp/c");
     EXPECT_TRUE(p.user_args.empty());
     std::string help = game::help_text("patchwork");
-    for (const auto& spec : game::known_arguments())
-        EXPECT_NE(help.find(spec.name), std::string::npos) << spec.name;
+    for (const auto& entry : game::known_arguments())
+        EXPECT_NE(help.find(entry.name), std::string::npos) << entry.name;
 }
 
 }  // namespace
