@@ -12,7 +12,7 @@ class CanvasLayer;
 class ShaderMaterial;
 
 class CanvasItem : public Node {
-public:
+  public:
     using Node::Node;
 
     bool is_visible() const { return visible_; }
@@ -54,11 +54,11 @@ public:
     // Draws this item alone (children are drawn by the renderer's walk).
     virtual void _draw(Canvas& canvas) {}
 
-protected:
+  protected:
     bool save_global_transform() override;
     void restore_global_transform() override;
 
-private:
+  private:
     friend class CanvasLayer;
     void propagate_visibility_changed();
 

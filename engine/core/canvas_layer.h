@@ -7,7 +7,7 @@
 namespace eng {
 
 class CanvasLayer : public Node {
-public:
+  public:
     using Node::Node;
 
     int layer() const { return layer_; }
@@ -24,7 +24,7 @@ public:
     void set_scale(Vec2 s) { scale_ = s; }
     Transform2D transform() const { return Transform2D::make(rotation_, scale_, offset_); }
 
-private:
+  private:
     int layer_ = 1;
     bool visible_ = true;
     Vec2 offset_{0.0f, 0.0f};

@@ -20,7 +20,7 @@ void logf(fmt::format_string<Args...> format, Args&&... args) {
 
 // While alive, records every logged message; captures nest. Stderr output is kept unless muted.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool mute_stderr = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -32,7 +32,7 @@ public:
     int count(std::string_view text) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     friend void log(std::string_view message);
     std::vector<std::string> lines_;
     bool mute_stderr_;

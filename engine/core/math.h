@@ -1,10 +1,9 @@
 // Small value types shared by the whole engine: 2D vectors, colours, rectangles and 2D transforms.
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <numbers>
 
 namespace eng {
@@ -46,7 +45,8 @@ struct Rect2 {
     Vec2 end() const { return position + size; }
     Vec2 center() const { return position + size * 0.5f; }
     bool has_point(Vec2 p) const {
-        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
+        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x &&
+               p.y < position.y + size.y;
     }
     bool intersects(const Rect2& o) const {
         return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&

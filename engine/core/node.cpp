@@ -1,10 +1,10 @@
 #include "engine/core/node.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
-
-#include <algorithm>
 
 namespace eng {
 
@@ -226,7 +226,8 @@ void Node::propagate_exit() {
 void Node::propagate_notification(int what) {
     std::weak_ptr<void> alive = alive_;
     _notification(what);
-    for (size_t i = 0; i < children_.size() && !alive.expired(); ++i) children_[i]->propagate_notification(what);
+    for (size_t i = 0; i < children_.size() && !alive.expired(); ++i)
+        children_[i]->propagate_notification(what);
 }
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 // A named node of the scene tree: owns its children, gets per-frame processing, input and notices.
 #pragma once
 
-#include "engine/core/notification.h"
-#include "engine/core/signal.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/notification.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 
@@ -22,7 +22,7 @@ enum class ProcessMode {
 };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = "");
     virtual ~Node();
     Node(const Node&) = delete;
@@ -103,12 +103,12 @@ public:
     void bind_task(const std::shared_ptr<detail::TaskState>& state);
     void bind_tween(const std::shared_ptr<Tween>& tween);
 
-protected:
+  protected:
     // Canvas items override these so that reparenting can keep the global transform.
     virtual bool save_global_transform() { return false; }
     virtual void restore_global_transform() {}
 
-private:
+  private:
     friend class SceneTree;
     void propagate_enter(SceneTree* tree);
     void propagate_ready();

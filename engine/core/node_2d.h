@@ -6,7 +6,7 @@
 namespace eng {
 
 class Node2D : public CanvasItem {
-public:
+  public:
     using CanvasItem::CanvasItem;
 
     Vec2 position() const { return position_; }
@@ -21,10 +21,12 @@ public:
     void set_global_transform(const Transform2D& t) override;
     Vec2 global_position() const { return get_global_transform().origin; }
     void set_global_position(Vec2 p);
-    Vec2 to_local(Vec2 global_point) const { return get_global_transform().affine_inverse().xform(global_point); }
+    Vec2 to_local(Vec2 global_point) const {
+        return get_global_transform().affine_inverse().xform(global_point);
+    }
     Vec2 to_global(Vec2 local_point) const { return get_global_transform().xform(local_point); }
 
-private:
+  private:
     Vec2 position_{0.0f, 0.0f};
     float rotation_ = 0.0f;
     Vec2 scale_{1.0f, 1.0f};

@@ -1,15 +1,15 @@
 // A non-owning reference to a node that reads null once the node is gone.
 #pragma once
 
-#include "engine/core/signal.h"
-
 #include <memory>
+
+#include "engine/core/signal.h"
 
 namespace eng {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* node) : ptr_(node), alive_(node ? detail::lifetime_of(node) : std::weak_ptr<void>{}) {}  // NOLINT
 
@@ -19,7 +19,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<void> alive_;
 };

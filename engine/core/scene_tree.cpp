@@ -1,11 +1,11 @@
 #include "engine/core/scene_tree.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/input/input_event.h"
-
-#include <algorithm>
 
 namespace eng {
 
@@ -89,7 +89,8 @@ bool SceneTree::run_until(const std::function<bool()>& done, double max_seconds,
     return done();
 }
 
-void SceneTree::collect_processing(Node* node, std::vector<std::pair<Node*, std::weak_ptr<void>>>& out) const {
+void SceneTree::collect_processing(Node* node,
+                                   std::vector<std::pair<Node*, std::weak_ptr<void>>>& out) const {
     out.emplace_back(node, node->lifetime_token());
     for (const auto& c : node->children()) collect_processing(c.get(), out);
 }
@@ -160,7 +161,8 @@ void SceneTree::run_timers(double delta) {
     std::vector<Timer> due;
     for (auto& t : timers_) t.remaining -= delta;
     // Fire in the order the timers were made; a timer made by a callback waits for the next frame.
-    auto it = std::stable_partition(timers_.begin(), timers_.end(), [](const Timer& t) { return t.remaining > 1e-9; });
+    auto it = std::stable_partition(timers_.begin(), timers_.end(),
+                                    [](const Timer& t) { return t.remaining > 1e-9; });
     std::move(it, timers_.end(), std::back_inserter(due));
     timers_.erase(it, timers_.end());
     for (auto& t : due) t.callback();
@@ -168,8 +170,9 @@ void SceneTree::run_timers(double delta) {
 
 uint64_t SceneTree::add_frame_waiter(std::coroutine_handle<> handle, Node* owner) {
     uint64_t id = next_id_++;
-    FrameWaiter w{id, handle, owner, owner ? owner->lifetime_token() : std::weak_ptr<void>{}, owner != nullptr,
-                  frame_count_};
+    FrameWaiter w{
+        id,          handle, owner, owner ? owner->lifetime_token() : std::weak_ptr<void>{}, owner != nullptr,
+        frame_count_};
     frame_waiters_.push_back(std::move(w));
     return id;
 }
@@ -181,12 +184,13 @@ void SceneTree::remove_frame_waiter(uint64_t id) {
 void SceneTree::run_frame_waiters() {
     if (frame_waiters_.empty()) return;
     std::vector<FrameWaiter> due;
-    auto it = std::stable_partition(frame_waiters_.begin(), frame_waiters_.end(), [this](const FrameWaiter& w) {
-        if (w.since_frame >= frame_count_) return true;  // registered during this frame
-        if (!w.has_owner) return paused_;               // an unowned wait stands still while paused
-        if (w.owner_alive.expired()) return false;
-        return !w.owner->can_process();
-    });
+    auto it =
+        std::stable_partition(frame_waiters_.begin(), frame_waiters_.end(), [this](const FrameWaiter& w) {
+            if (w.since_frame >= frame_count_) return true;  // registered during this frame
+            if (!w.has_owner) return paused_;                // an unowned wait stands still while paused
+            if (w.owner_alive.expired()) return false;
+            return !w.owner->can_process();
+        });
     std::move(it, frame_waiters_.end(), std::back_inserter(due));
     frame_waiters_.erase(it, frame_waiters_.end());
     for (auto& w : due) {
@@ -237,6 +241,8 @@ bool TreeReadyAwaiter::await_ready() const {
     return tree == nullptr || tree->is_tree_ready();
 }
 
-TreeReadyAwaiter whole_tree_ready() { return TreeReadyAwaiter{SceneTree::current()->tree_ready.operator co_await()}; }
+TreeReadyAwaiter whole_tree_ready() {
+    return TreeReadyAwaiter{SceneTree::current()->tree_ready.operator co_await()};
+}
 
 }  // namespace eng

@@ -2,15 +2,15 @@
 // deferred calls, frees), pause, groups and notices. Tests drive it with a fixed step.
 #pragma once
 
-#include "engine/core/node.h"
-#include "engine/core/signal.h"
-
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 
@@ -23,7 +23,7 @@ struct TreeOptions {
 };
 
 class SceneTree {
-public:
+  public:
     explicit SceneTree(TreeOptions options = {});
     ~SceneTree();
     SceneTree(const SceneTree&) = delete;
@@ -56,9 +56,13 @@ public:
     void dispatch_input(InputEvent& event);
     void set_input_as_handled();
     // The UI controls' phase, between the input and unhandled-input phases.
-    void set_gui_input_handler(std::function<void(InputEvent&)> handler) { gui_input_handler_ = std::move(handler); }
+    void set_gui_input_handler(std::function<void(InputEvent&)> handler) {
+        gui_input_handler_ = std::move(handler);
+    }
     // Seen before the tree's phases (the input map keeps its pressed state from it).
-    void set_input_observer(std::function<void(const InputEvent&)> observer) { input_observer_ = std::move(observer); }
+    void set_input_observer(std::function<void(const InputEvent&)> observer) {
+        input_observer_ = std::move(observer);
+    }
 
     // --- Notices and groups --------------------------------------------------------------------
     // Delivered to every node in tree order, also while paused.
@@ -85,7 +89,7 @@ public:
     void remove_frame_waiter(uint64_t id);
     std::shared_ptr<Tween> create_tween(Node* bound = nullptr);
 
-private:
+  private:
     friend class Node;
     void queue_delete(Node* node);
     void collect_processing(Node* node, std::vector<std::pair<Node*, std::weak_ptr<void>>>& out) const;

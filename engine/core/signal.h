@@ -3,14 +3,14 @@
 // node is freed; a task awaiting a signal's next emission is freed if the signal dies first.
 #pragma once
 
-#include "engine/core/task.h"
-
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
+
+#include "engine/core/task.h"
 
 namespace eng {
 
@@ -61,7 +61,7 @@ class Signal {
         }
     };
 
-public:
+  public:
     using Callback = std::function<void(const Args&...)>;
 
     Signal() : impl_(std::make_shared<Impl>()) {}
@@ -179,7 +179,7 @@ public:
     // Awaits the next emission; yields its argument (one), a tuple (several) or nothing.
     Awaiter operator co_await() { return Awaiter{impl_}; }
 
-private:
+  private:
     Connection add(Callback fn, Node* owner, bool once) {
         Slot s;
         s.id = impl_->next_id++;

@@ -1,10 +1,10 @@
 #include "engine/core/task.h"
 
-#include "engine/core/node.h"
-#include "engine/core/scene_tree.h"
-
 #include <unordered_set>
 #include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/scene_tree.h"
 
 namespace eng::detail {
 

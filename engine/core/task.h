@@ -19,12 +19,12 @@ namespace detail {
 struct TaskState : std::enable_shared_from_this<TaskState> {
     TaskState();
     ~TaskState();
-    std::coroutine_handle<> handle;             // the frame while it lives
-    std::coroutine_handle<> continuation;       // the frame awaiting this task
-    std::weak_ptr<TaskState> awaiting;          // that frame's state, so cancelling spreads to it
+    std::coroutine_handle<> handle;        // the frame while it lives
+    std::coroutine_handle<> continuation;  // the frame awaiting this task
+    std::weak_ptr<TaskState> awaiting;     // that frame's state, so cancelling spreads to it
     bool done = false;
     bool cancelled = false;
-    bool suspended = false;                     // false while the frame runs
+    bool suspended = false;  // false while the frame runs
 };
 
 // Destroys the task's frame (or, if it is running, at its next suspension) and every task awaiting it.
@@ -43,7 +43,7 @@ bool begin_suspend(const std::shared_ptr<TaskState>& state, std::coroutine_handl
 }  // namespace detail
 
 class Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -54,7 +54,7 @@ public:
         promise_type() = default;
         // A member coroutine of a node (or a coroutine whose first parameter is a node) is bound to it.
         template <class Self, class... Rest>
-            requires std::derived_from<std::remove_cvref_t<Self>, Node>
+        requires std::derived_from<std::remove_cvref_t<Self>, Node>
         explicit promise_type(Self& self, const Rest&...) : owner(&self) {}
 
         Task get_return_object() {
@@ -125,7 +125,7 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{state_, nullptr, {}}; }
 
-private:
+  private:
     explicit Task(std::shared_ptr<detail::TaskState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::TaskState> state_;
 };

@@ -1,9 +1,9 @@
 #include "engine/core/tween.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/node.h"
-
-#include <cmath>
 
 namespace eng {
 
@@ -11,10 +11,14 @@ double ease_value(Trans trans, Ease ease, double t) {
     t = std::clamp(t, 0.0, 1.0);
     auto in = [trans](double x) -> double {
         switch (trans) {
-            case Trans::LINEAR: return x;
-            case Trans::SINE: return 1.0 - std::cos(x * PI / 2.0);
-            case Trans::QUAD: return x * x;
-            case Trans::CIRC: return 1.0 - std::sqrt(std::max(0.0, 1.0 - x * x));
+            case Trans::LINEAR:
+                return x;
+            case Trans::SINE:
+                return 1.0 - std::cos(x * PI / 2.0);
+            case Trans::QUAD:
+                return x * x;
+            case Trans::CIRC:
+                return 1.0 - std::sqrt(std::max(0.0, 1.0 - x * x));
             case Trans::BACK: {
                 const double s = 1.70158;
                 return x * x * ((s + 1.0) * x - s);
@@ -24,8 +28,10 @@ double ease_value(Trans trans, Ease ease, double t) {
     };
     auto out = [&in](double x) { return 1.0 - in(1.0 - x); };
     switch (ease) {
-        case Ease::IN: return in(t);
-        case Ease::OUT: return out(t);
+        case Ease::IN:
+            return in(t);
+        case Ease::OUT:
+            return out(t);
         case Ease::IN_OUT:
             if (trans == Trans::BACK) {
                 // The in-out back curve overshoots by a larger constant on each half.
@@ -60,15 +66,15 @@ double Tweener::advance(double delta) {
 
 namespace {
 class IntervalTweener : public Tweener {
-public:
+  public:
     explicit IntervalTweener(double seconds) { duration_ = seconds; }
 };
 
 class CallbackTweener : public Tweener {
-public:
+  public:
     explicit CallbackTweener(std::function<void()> fn) : fn_(std::move(fn)) {}
 
-protected:
+  protected:
     void apply(double) override {
         if (fn_) {
             auto fn = std::move(fn_);
@@ -77,7 +83,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::function<void()> fn_;
 };
 }  // namespace

@@ -2,13 +2,13 @@
 // with intervals and callbacks. A tween bound to a node pauses with it and dies with it.
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/core/signal.h"
-
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
 
 namespace eng {
 
@@ -21,10 +21,12 @@ double ease_value(Trans trans, Ease ease, double t);
 inline double interpolate(double a, double b, double t) { return a + (b - a) * t; }
 inline float interpolate(float a, float b, double t) { return a + (b - a) * static_cast<float>(t); }
 inline Vec2 interpolate(Vec2 a, Vec2 b, double t) { return a + (b - a) * static_cast<float>(t); }
-inline Color interpolate(const Color& a, const Color& b, double t) { return lerp(a, b, static_cast<float>(t)); }
+inline Color interpolate(const Color& a, const Color& b, double t) {
+    return lerp(a, b, static_cast<float>(t));
+}
 
 class Tweener {
-public:
+  public:
     virtual ~Tweener() = default;
     Tweener& set_delay(double seconds) {
         delay_ = seconds;
@@ -43,7 +45,7 @@ public:
     double advance(double delta);
     bool finished() const { return finished_; }
 
-protected:
+  protected:
     virtual void start() {}
     // Applies progress `t` (0..1 of the duration, after the curve).
     virtual void apply(double t) {}
@@ -52,7 +54,7 @@ protected:
     Trans trans_ = Trans::LINEAR;
     Ease ease_ = Ease::IN_OUT;
 
-private:
+  private:
     friend class Tween;
     double elapsed_ = 0.0;
     bool started_ = false;
@@ -61,7 +63,7 @@ private:
 
 template <class T>
 class ValueTweener : public Tweener {
-public:
+  public:
     ValueTweener(std::function<T()> getter, std::function<void(const T&)> setter, T to, double duration)
         : getter_(std::move(getter)), setter_(std::move(setter)), to_(to) {
         duration_ = duration;
@@ -76,13 +78,13 @@ public:
     ValueTweener& set_trans(Trans t) { return static_cast<ValueTweener&>(Tweener::set_trans(t)); }
     ValueTweener& set_ease(Ease e) { return static_cast<ValueTweener&>(Tweener::set_ease(e)); }
 
-protected:
+  protected:
     void start() override {
         if (!has_from_ && getter_) from_ = getter_();
     }
     void apply(double t) override { setter_(interpolate(from_, to_, t)); }
 
-private:
+  private:
     std::function<T()> getter_;
     std::function<void(const T&)> setter_;
     T from_{};
@@ -91,7 +93,7 @@ private:
 };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     explicit Tween(Node* bound);
 
     // Animates a property from its value when the step begins to `to`.
@@ -136,7 +138,7 @@ public:
     // Whether the tree should advance it this frame (its node may process, it isn't paused).
     bool can_step() const;
 
-private:
+  private:
     template <class T>
     ValueTweener<T>& add_value(std::function<T()> getter, std::function<void(const T&)> setter, T to,
                                double duration) {

@@ -1,15 +1,24 @@
 // Input events as the tree dispatches them: keys, mouse, touches with a finger index, gamepad, actions.
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <cstdint>
 #include <string>
+
+#include "engine/core/math.h"
 
 namespace eng {
 
 struct InputEvent {
-    enum class Type { KEY, MOUSE_BUTTON, MOUSE_MOTION, SCREEN_TOUCH, SCREEN_DRAG, JOYPAD_BUTTON, JOYPAD_MOTION, ACTION };
+    enum class Type {
+        KEY,
+        MOUSE_BUTTON,
+        MOUSE_MOTION,
+        SCREEN_TOUCH,
+        SCREEN_DRAG,
+        JOYPAD_BUTTON,
+        JOYPAD_MOTION,
+        ACTION
+    };
 
     explicit InputEvent(Type t) : type(t) {}
     virtual ~InputEvent() = default;
@@ -85,7 +94,7 @@ struct InputEventJoypadButton : InputEvent {
 struct InputEventJoypadMotion : InputEvent {
     static constexpr Type TYPE = Type::JOYPAD_MOTION;
     InputEventJoypadMotion() : InputEvent(TYPE) {}
-    int axis = 0;  // SDL game controller axis
+    int axis = 0;             // SDL game controller axis
     float axis_value = 0.0f;  // -1..1
 };
 

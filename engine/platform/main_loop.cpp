@@ -1,16 +1,16 @@
 #include "engine/platform/main_loop.h"
 
-#include "engine/core/log.h"
-#include "engine/input/controller_icons.h"
-#include "engine/input/input_map.h"
-#include "engine/ui/gui.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+
+#include "engine/core/log.h"
+#include "engine/input/controller_icons.h"
+#include "engine/input/input_map.h"
+#include "engine/ui/gui.h"
 
 namespace eng {
 

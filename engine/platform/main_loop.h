@@ -2,18 +2,18 @@
 // the window or Ctrl+C sends the tree its close notice (where the save is written) and ends the loop.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/scene_tree.h"
 #include "engine/input/sdl_input_translator.h"
 #include "engine/platform/display.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/render/window.h"
 
-#include <memory>
-
 namespace eng {
 
 class MainLoop {
-public:
+  public:
     MainLoop();
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
@@ -30,7 +30,7 @@ public:
     // One frame of `delta` seconds: events, the tree, drawing and the swap.
     void run_frame(double delta);
 
-private:
+  private:
     void pump_events();
     void request_close();
 

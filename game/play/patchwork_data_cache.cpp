@@ -73,7 +73,6 @@ bool read_row(const eng::Json& row, std::size_t index, Faults& faults,
     return true;
 }
 
-
 }  // namespace
 
 std::string PatchworkDataCache::table_path(std::string_view expansion, std::string_view patchwork_name) {

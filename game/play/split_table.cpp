@@ -22,7 +22,6 @@ bool read_whole(const eng::Json& value, int& out) {
     return true;
 }
 
-
 }  // namespace
 
 std::string SplitTable::folder(std::string_view expansion, std::string_view patchwork_name) {

@@ -18,7 +18,7 @@
 namespace test_support {
 
 class ScreenWindow {
-public:
+  public:
     // Without a design viewport the visible area equals the window.
     explicit ScreenWindow(eng::Vec2i size, eng::Color clear = eng::Color::hex(0x303030ff),
                           std::optional<eng::Vec2> design_viewport = std::nullopt) {
@@ -53,23 +53,25 @@ public:
         return image;
     }
 
-    static void expect_color(const eng::Image& image, int x, int y, eng::Color want, float tolerance = 3.0f / 255) {
+    static void expect_color(const eng::Image& image, int x, int y, eng::Color want,
+                             float tolerance = 3.0f / 255) {
         eng::Color got = image.get_pixel(x, y);
         EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
         EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
         EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
     }
 
-private:
+  private:
     std::unique_ptr<eng::Window> window_;
     std::unique_ptr<eng::Display> display_;
     eng::SceneDrawer drawer_;
 };
 
 class ScreenHarness {
-public:
+  public:
     explicit ScreenHarness(eng::Vec2i size, eng::Color clear = eng::Color::hex(0x303030ff))
-        : tree_(std::make_unique<eng::SceneTree>(eng::TreeOptions{.manual_clock = true})), window_(size, clear) {}
+        : tree_(std::make_unique<eng::SceneTree>(eng::TreeOptions{.manual_clock = true})),
+          window_(size, clear) {}
     ~ScreenHarness() {
         // Nodes may hold textures: they go before the window's context.
         tree_.reset();
@@ -89,11 +91,12 @@ public:
         return window_.draw(*tree_, name);
     }
 
-    static void expect_color(const eng::Image& image, int x, int y, eng::Color want, float tolerance = 3.0f / 255) {
+    static void expect_color(const eng::Image& image, int x, int y, eng::Color want,
+                             float tolerance = 3.0f / 255) {
         ScreenWindow::expect_color(image, x, y, want, tolerance);
     }
 
-private:
+  private:
     std::unique_ptr<eng::SceneTree> tree_;
     ScreenWindow window_;
 };

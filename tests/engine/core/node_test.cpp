@@ -1,12 +1,12 @@
-#include "engine/core/canvas_layer.h"
-#include "engine/core/node_2d.h"
-#include "engine/core/scene_tree.h"
-#include "engine/input/input_event.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/canvas_layer.h"
+#include "engine/core/node_2d.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST_F(NodeTest, EnterParentFirstReadyChildrenFirstExitChildrenFirst) {
     a->add_child(std::make_unique<Logged>("B", &log));
     a->child(0)->add_child(std::make_unique<Logged>("C", &log));
     Node* raw = tree.root()->add_child(std::move(a));
-    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready C", "ready B", "ready A"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"enter A", "enter B", "enter C", "ready C", "ready B", "ready A"}));
     log.clear();
     raw->queue_free();
     EXPECT_TRUE(log.empty()) << "freed only at the end of the frame";

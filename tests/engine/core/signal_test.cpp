@@ -1,11 +1,12 @@
-#include "engine/core/node.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/scene_tree.h"
 
 namespace {
 

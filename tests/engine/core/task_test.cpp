@@ -1,12 +1,13 @@
-#include "engine/core/node.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/task.h"
-#include "engine/core/tween.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/tween.h"
 
 namespace {
 
@@ -114,17 +115,19 @@ TEST_F(TaskTest, AwaitsUnderPauseFollowTheProcessMode) {
         bool resumes_while_paused;
     };
     const std::vector<Case> cases = {
-        {ProcessMode::PAUSABLE, "wait", true},        {ProcessMode::ALWAYS, "wait", true},
-        {ProcessMode::INHERIT, "wait", true},         {ProcessMode::PAUSABLE, "frame", false},
-        {ProcessMode::ALWAYS, "frame", true},         {ProcessMode::INHERIT, "frame", false},
-        {ProcessMode::PAUSABLE, "tween", false},      {ProcessMode::ALWAYS, "tween", true},
+        {ProcessMode::PAUSABLE, "wait", true},   {ProcessMode::ALWAYS, "wait", true},
+        {ProcessMode::INHERIT, "wait", true},    {ProcessMode::PAUSABLE, "frame", false},
+        {ProcessMode::ALWAYS, "frame", true},    {ProcessMode::INHERIT, "frame", false},
+        {ProcessMode::PAUSABLE, "tween", false}, {ProcessMode::ALWAYS, "tween", true},
         {ProcessMode::INHERIT, "tween", false},
     };
     for (const Case& c : cases) {
         auto* r = tree.root()->add<Recorder>("R");
         r->set_process_mode(c.mode);
         std::string kind = c.await_kind;
-        Task t = kind == "wait" ? r->wait_then_note(0.5) : kind == "frame" ? r->frame_then_note() : r->tween_then_note();
+        Task t = kind == "wait"    ? r->wait_then_note(0.5)
+                 : kind == "frame" ? r->frame_then_note()
+                                   : r->tween_then_note();
         tree.set_paused(true);
         tree.run_for(1.0);
         EXPECT_EQ(t.done(), c.resumes_while_paused) << kind << " mode " << static_cast<int>(c.mode);

@@ -1,11 +1,12 @@
-#include "engine/core/node_2d.h"
-#include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/node_2d.h"
+#include "engine/core/scene_tree.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ TEST(TweenCurves, ValuesAtQuarterHalfAndThreeQuarters) {
         {Trans::BACK, Ease::IN_OUT, -0.0996818, 0.5, 1.0996818},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "trans " << static_cast<int>(c.trans) << " ease " << static_cast<int>(c.ease));
+        SCOPED_TRACE(::testing::Message()
+                     << "trans " << static_cast<int>(c.trans) << " ease " << static_cast<int>(c.ease));
         EXPECT_NEAR(eng::ease_value(c.trans, c.ease, 0.25), c.at25, 1e-6);
         EXPECT_NEAR(eng::ease_value(c.trans, c.ease, 0.5), c.at50, 1e-6);
         EXPECT_NEAR(eng::ease_value(c.trans, c.ease, 0.75), c.at75, 1e-6);
@@ -52,8 +54,9 @@ struct TweenTest : ::testing::Test {
 TEST_F(TweenTest, SequenceParallelIntervalAndCallbacks) {
     std::vector<std::string> log;
     auto tw = node->create_tween();
-    tw->tween_property<eng::Vec2>([this] { return node->position(); }, [this](const eng::Vec2& p) { node->set_position(p); },
-                                  eng::Vec2(100, 0), 1.0);
+    tw->tween_property<eng::Vec2>([this] { return node->position(); },
+                                  [this](const eng::Vec2& p) { node->set_position(p); }, eng::Vec2(100, 0),
+                                  1.0);
     tw->parallel().tween_callback([&] { log.push_back("parallel callback"); });
     tw->tween_interval(0.5);
     tw->tween_callback([&] { log.push_back("after interval"); });
@@ -73,8 +76,9 @@ TEST_F(TweenTest, PropertyStartsFromItsValueWhenTheStepBegins) {
     auto tw = node->create_tween();
     tw->tween_interval(0.5);
     tw->tween_method<float>([this](const float& r) { node->set_rotation(r); }, 1.0f, 2.0f, 1.0);
-    tw->tween_property<eng::Vec2>([this] { return node->position(); }, [this](const eng::Vec2& p) { node->set_position(p); },
-                                  eng::Vec2(10, 10), 0.5);
+    tw->tween_property<eng::Vec2>([this] { return node->position(); },
+                                  [this](const eng::Vec2& p) { node->set_position(p); }, eng::Vec2(10, 10),
+                                  0.5);
     node->set_position({4, 4});  // changed before the property step starts: the step starts here
     tree.run_for(1.5);
     EXPECT_NEAR(node->rotation(), 2.0f, 1e-5);

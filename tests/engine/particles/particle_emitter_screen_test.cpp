@@ -12,7 +12,6 @@
 #include "engine/render/scene_drawer.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
-
 #include "tests/support/screen_harness.h"
 
 namespace {

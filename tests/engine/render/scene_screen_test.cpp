@@ -63,7 +63,8 @@ class SceneScreen : public testing::Test {
         s->set_position(at);
         return s;
     }
-    static void expect_color(const eng::Image& image, int x, int y, Color want, float tolerance = 3.0f / 255) {
+    static void expect_color(const eng::Image& image, int x, int y, Color want,
+                             float tolerance = 3.0f / 255) {
         test_support::ScreenHarness::expect_color(image, x, y, want, tolerance);
     }
 

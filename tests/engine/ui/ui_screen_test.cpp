@@ -20,7 +20,6 @@
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/toggle_button.h"
 #include "engine/ui/v_box_container.h"
-
 #include "tests/support/screen_harness.h"
 
 namespace {

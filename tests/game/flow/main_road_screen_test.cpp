@@ -33,9 +33,8 @@
 #include "game/title/button_play_vbox.h"
 #include "game/title/group_title_controller.h"
 #include "game/title/title_background.h"
-#include "tests/support/temp_folder.h"
-
 #include "tests/support/screen_harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ constexpr double FRAME = 1.0 / 60.0;
 
 class MainRoadScreen : public testing::Test {
   protected:
-
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::UserData::set_root(user_.path());
@@ -87,9 +85,7 @@ class MainRoadScreen : public testing::Test {
         }
         return done();
     }
-    eng::Image frame(const std::string& name) {
-        return screen_.draw(tree_, name);
-    }
+    eng::Image frame(const std::string& name) { return screen_.draw(tree_, name); }
 
     // A pointer press and release over the middle of a control, as a player clicks it.
     void click(const eng::Control& control) {

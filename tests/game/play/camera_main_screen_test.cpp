@@ -22,7 +22,6 @@
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
 #include "game/services/resolution_monitor.h"
-
 #include "tests/support/screen_harness.h"
 
 namespace {
@@ -37,7 +36,6 @@ const Color BACKGROUND = Color::hex(0x8a94a0ff);
 
 class CameraScreen : public testing::Test {
   protected:
-
     void SetUp() override {
         // The game's own content gives the crosshair its shader; the picture comes from the fixture.
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);

@@ -66,7 +66,8 @@ TEST_F(LanguageSwitchTest, SwitchSetsLocaleAndFontThenRefreshesEveryControlInTre
         std::string code;
         const char* group;
         bool right_to_left;
-    } cases[] = {{"ru", "cyrillic", false}, {"ja", "asia", false}, {"ar", "arabic", true}, {"fr", "latin", false}};
+    } cases[] = {
+        {"ru", "cyrillic", false}, {"ja", "asia", false}, {"ar", "arabic", true}, {"fr", "latin", false}};
     for (const auto& c : cases) {
         calls.clear();
         game::LanguageSwitch::set_language(c.code);

@@ -30,7 +30,6 @@
 #include "game/widgets/label_localize.h"
 #include "game/widgets/timer_label.h"
 #include "tests/game/widgets/widget_fixture.h"
-
 #include "tests/support/screen_harness.h"
 
 namespace {
@@ -188,7 +187,6 @@ class WidgetsScreen : public testing::Test {
     std::shared_ptr<eng::Theme> theme_;
     RecordingServices services_;
 };
-
 
 TEST_F(WidgetsScreen, CommonButtonsInEachLookBothDirections) {
     struct Pass {
