@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/audio/audio_stream.h"
 #include "tests/engine/audio/tone_file.h"
 
@@ -11,6 +13,10 @@ struct ChunkCase {
     int64_t chunk;
     bool loop;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ChunkCase& c, std::ostream* os) {
+    *os << "chunk " << c.chunk << (c.loop ? ", looping" : "");
+}
 
 class AudioDecoderChunks : public testing::TestWithParam<ChunkCase> {};
 

@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/tone_file.h"
@@ -103,6 +105,10 @@ struct PitchCase {
     double seconds;
     int frames;  // at 60 frames a second, the frame on which the end is reached
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PitchCase& c, std::ostream* os) {
+    *os << "pitch " << c.pitch << ", " << c.seconds << " s";
+}
 
 class AudioPlaybackPitch : public AudioPlaybackTest, public testing::WithParamInterface<PitchCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "engine/core/log.h"
 #include "tests/engine/audio/tone_file.h"
@@ -17,6 +18,8 @@ struct ModeCase {
     AudioStream::Mode mode;
     bool streamed;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class AudioStreamModes : public testing::TestWithParam<ModeCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/log.h"
 #include "engine/data/content_table_writer.h"
 #include "engine/platform/content_root.h"
@@ -82,6 +84,8 @@ struct BadTableCase {
     std::string text;
     std::string message;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadTableCase& c, std::ostream* os) { *os << c.name; }
 
 class BadTableTest : public testing::TestWithParam<BadTableCase> {};
 

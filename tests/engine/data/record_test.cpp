@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/log.h"
 #include "engine/data/record_base.h"
 #include "engine/data/record_file.h"
@@ -185,6 +187,8 @@ struct BadRecordCase {
     std::string text;
     std::string message;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadRecordCase& c, std::ostream* os) { *os << c.name; }
 
 class BadRecordTest : public testing::TestWithParam<BadRecordCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/log.h"
 #include "engine/core/node_2d.h"
 #include "engine/data/node_types.h"
@@ -146,6 +148,8 @@ struct BadSceneCase {
     std::string text;
     std::string message;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadSceneCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSceneTest : public SceneTest, public testing::WithParamInterface<BadSceneCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/log.h"
 #include "engine/data/csv_reader.h"
 #include "engine/data/csv_writer.h"
@@ -15,6 +17,8 @@ struct CsvCase {
     std::string text;
     std::vector<std::vector<std::string>> rows;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
 
 class CsvReadTest : public testing::TestWithParam<CsvCase> {};
 

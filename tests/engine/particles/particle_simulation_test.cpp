@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/log.h"
 
@@ -68,6 +69,8 @@ struct EmissionCase {
     double seconds;
     int alive;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EmissionCase& c, std::ostream* os) { *os << c.name; }
 
 class ParticleEmission : public testing::TestWithParam<EmissionCase> {};
 

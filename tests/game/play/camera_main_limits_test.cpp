@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/log.h"
 #include "game/play/camera_main.h"
@@ -21,6 +22,8 @@ struct LimitsCase {
     double min;
     double max;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
 
 class ZoomLimits : public ::testing::TestWithParam<LimitsCase> {};
 
@@ -91,6 +94,8 @@ struct ScaleCase {
     double base;
     bool large_screen;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class InterfaceScale : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -128,6 +133,8 @@ struct ScalingCase {
     eng::ContentScaleMode mode;
     float factor;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ScalingCase& c, std::ostream* os) { *os << c.name; }
 
 class ContentScaling : public ::testing::TestWithParam<ScalingCase> {};
 

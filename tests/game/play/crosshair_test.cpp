@@ -2,6 +2,7 @@
 // world-anchored element.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "engine/core/canvas_layer.h"
@@ -211,6 +212,8 @@ struct CameraCrosshairCase {
     bool give_adaptive;
     const char* chosen;  // null: none
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CameraCrosshairCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraCrosshair : public CrosshairTest, public ::testing::WithParamInterface<CameraCrosshairCase> {
   protected:

@@ -2,6 +2,8 @@
 // by taps at the boxes' centres, one a second as the tap lock allows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
@@ -25,6 +27,8 @@ struct Case {
     int tutorial_countdown;
     GameMode mode;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.patchwork; }
 
 class PlayThroughTest : public testing::TestWithParam<Case> {};
 
