@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/v_box_container.h"
+#include "tests/support/font_chain.h"
 
 namespace {
 
@@ -23,16 +24,7 @@ const char* const TEXTS[] = {
 };
 constexpr int LABELS = 1000;
 
-std::shared_ptr<eng::Font> chain_font() {
-    static std::shared_ptr<eng::Font> font = [] {
-        std::string dir = PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/";
-        auto f = eng::Font::load(dir + "latin.ttf");
-        f->add_fallback(*eng::Font::load(dir + "arabic.ttf"));
-        f->add_fallback(*eng::Font::load(dir + "asia_hangul.ttf"));
-        return f;
-    }();
-    return font;
-}
+std::shared_ptr<eng::Font> chain_font() { return test_support::font_chain(); }
 
 // 1,000 fresh layouts: every label shaped from nothing.
 void BM_ShapeAndLayOut1000Labels(benchmark::State& state) {

@@ -8,19 +8,11 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_shaper.h"
 #include "engine/text/utf8.h"
+#include "tests/support/font_chain.h"
 
 namespace {
 
-std::shared_ptr<eng::Font> chain_font() {
-    static std::shared_ptr<eng::Font> font = [] {
-        std::string dir = PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/";
-        auto f = eng::Font::load(dir + "latin.ttf");
-        f->add_fallback(*eng::Font::load(dir + "arabic.ttf"));
-        f->add_fallback(*eng::Font::load(dir + "asia_hangul.ttf"));
-        return f;
-    }();
-    return font;
-}
+std::shared_ptr<eng::Font> chain_font() { return test_support::font_chain(); }
 
 std::string line_text(eng::TextLayout& layout, std::size_t i) {
     std::u32string all = eng::utf8::decode(layout.text());

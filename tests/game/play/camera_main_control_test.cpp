@@ -19,6 +19,17 @@ constexpr eng::Vec2 CENTRE{1000, 500};
 
 class CameraControl : public CameraMainFixture {
   protected:
+    // A finger swept left 20 visible units a frame for six frames, then lifted: the camera flies on.
+    void fling_left() {
+        press(0, {1000, 500});
+        frame();
+        for (int i = 1; i <= 6; ++i) {
+            drag(0, {1000.0f - 20.0f * i, 500});
+            frame();
+        }
+        release(0, {880, 500});
+        frame();
+    }
     void SetUp() override {
         CameraMainFixture::SetUp();
         start_play();  // view size 2: one visible unit shows two patchwork units
@@ -174,14 +185,7 @@ TEST_F(CameraControl, AThirdFingerSteersNothingButCanTap) {
 }
 
 TEST_F(CameraControl, AFlingCarriesOnDecaysAndStopsUnderARestingFinger) {
-    press(0, {1000, 500});
-    frame();
-    for (int i = 1; i <= 6; ++i) {
-        drag(0, {1000.0f - 20.0f * i, 500});
-        frame();
-    }
-    release(0, {880, 500});
-    frame();
+    fling_left();
     // 20 visible units a frame at view size 2: 40 patchwork units every 1/60 s.
     const eng::Vec2 fling = camera->inertia();
     EXPECT_NEAR(fling.x, 2400.0f, 100.0f);
@@ -205,14 +209,7 @@ TEST_F(CameraControl, AFlingCarriesOnDecaysAndStopsUnderARestingFinger) {
 }
 
 TEST_F(CameraControl, ScrollingByStickOrKeysCancelsAFling) {
-    press(0, {1000, 500});
-    frame();
-    for (int i = 1; i <= 6; ++i) {
-        drag(0, {1000.0f - 20.0f * i, 500});
-        frame();
-    }
-    release(0, {880, 500});
-    frame();
+    fling_left();
     ASSERT_GT(glm::length(camera->inertia()), 1000.0f);
     hold("game_up", 1.0f);
     frame();
