@@ -3,13 +3,19 @@
 #include "engine/core/canvas_layer.h"
 #include "engine/core/node_2d.h"
 #include "engine/ui/control.h"
+#include "game/flow/flow_controller_jumps.h"
+#include "game/flow/game_flow_scene.h"
+#include "game/menus/group_credits_controller.h"
+#include "game/menus/group_credits_scene.h"
+#include "game/menus/group_language_controller.h"
+#include "game/menus/group_language_scene.h"
+#include "game/menus/group_options_controller.h"
+#include "game/menus/group_options_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
 #include "game/play/group_game_controller.h"
 #include "game/play/group_game_scene.h"
-#include "game/flow/flow_controller_jumps.h"
-#include "game/flow/game_flow_scene.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_puzzle_count_scene.h"
 #include "game/success/group_success_controller.h"
@@ -32,6 +38,9 @@ std::unique_ptr<eng::Node> GameScene::build() {
     play->hide_group();
     scene->add_child(std::move(play));
     scene->add_child(GroupSuccessScene::build());
+    scene->add_child(GroupOptionsScene::build());
+    scene->add_child(GroupLanguageScene::build());
+    scene->add_child(GroupCreditsScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");

@@ -215,23 +215,8 @@ eng::Task FlowControllerJumps::jump_to_puzzle_game(std::string caller, std::stri
     return jump_to_game(std::move(caller), "");
 }
 
-eng::Task FlowControllerJumps::jump_to_options(std::string caller) {
-    eng::log("jump_to_options: the options screen is not built yet");
-    return {};
-}
-
-eng::Task FlowControllerJumps::jump_to_credits(std::string caller) {
-    eng::log("jump_to_credits: the credits are not built yet");
-    return {};
-}
-
 eng::Task FlowControllerJumps::jump_to_achievements(std::string caller) {
     eng::log("jump_to_achievements: the achievements list is not built yet");
-    return {};
-}
-
-eng::Task FlowControllerJumps::jump_to_language(std::string caller) {
-    eng::log("jump_to_language: the language screen is not built yet");
     return {};
 }
 
