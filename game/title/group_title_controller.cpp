@@ -13,7 +13,7 @@
 #include "engine/ui/base_button.h"
 #include "game/resources/expansion_set_resource.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/resolution_monitor.h"
 #include "game/services/save_data.h"
 #include "game/static_scripts.h"

@@ -1,7 +1,7 @@
 // The jumps as timelines: every step of each caller's variant, at the time the frame clock reaches it.
 #include <gtest/gtest.h>
 
-#include "game/services/flow_controller_jumps.h"
+#include "game/flow/flow_controller_jumps.h"
 #include "tests/game/flow/recording_flow_scene.h"
 #include "tests/game/services/frame_harness.h"
 

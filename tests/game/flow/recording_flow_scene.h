@@ -11,7 +11,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/data/record_value.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
-#include "game/services/flow_scene.h"
+#include "game/flow/flow_scene.h"
 #include "game/services/save_data.h"
 
 namespace test {

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "game/services/flow_camera.h"
-#include "game/services/flow_music.h"
-#include "game/services/menu_flow_group.h"
-#include "game/services/play_flow_group.h"
-#include "game/services/puzzle_count_flow_group.h"
-#include "game/services/puzzle_flow_group.h"
-#include "game/services/success_flow_group.h"
-#include "game/services/title_flow_group.h"
+#include "game/flow/flow_camera.h"
+#include "game/flow/flow_music.h"
+#include "game/flow/menu_flow_group.h"
+#include "game/flow/play_flow_group.h"
+#include "game/flow/puzzle_count_flow_group.h"
+#include "game/flow/puzzle_flow_group.h"
+#include "game/flow/success_flow_group.h"
+#include "game/flow/title_flow_group.h"
 
 namespace game {
 

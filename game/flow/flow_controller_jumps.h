@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/task.h"
-#include "game/services/flow_jumps.h"
-#include "game/services/flow_scene.h"
+#include "game/flow/flow_jumps.h"
+#include "game/flow/flow_scene.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/services/flow_controller_jumps.h"
+#include "game/flow/flow_controller_jumps.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/save_data.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 
 #include <gtest/gtest.h>
 

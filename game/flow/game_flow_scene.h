@@ -2,7 +2,7 @@
 // afresh when a jump asks for it; a part the game lacks yet answers with a base that does nothing.
 #pragma once
 
-#include "game/services/flow_scene.h"
+#include "game/flow/flow_scene.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/services/game_flow_scene.h"
+#include "game/flow/game_flow_scene.h"
 
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/music_manager.h"
 
 namespace game {

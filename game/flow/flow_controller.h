@@ -14,7 +14,7 @@
 #include "engine/core/task.h"
 #include "game/resources/expansion_set_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "game/services/flow_jumps.h"
+#include "game/flow/flow_jumps.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/services/patchwork_draw.h"
+#include "game/flow/patchwork_draw.h"
 
 #include <gtest/gtest.h>
 
