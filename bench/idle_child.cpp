@@ -10,10 +10,10 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/project_settings.h"
+#include "game/flow/flow_controller.h"
 #include "game/game_scene.h"
 #include "game/game_setup.h"
 #include "game/play/camera_main.h"
-#include "game/services/flow_controller.h"
 #include "headless_game.h"
 #include "process_stats.h"
 
