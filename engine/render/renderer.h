@@ -70,6 +70,8 @@ class Renderer {
     // The run's program with its uniforms, blending and textures; false when it has no program to draw with.
     bool bind_material(const BatchCommand& cmd, const TargetSpace& space);
     void copy_screen(Vec2i size);
+    // Scissors a run to its clip, or lifts the scissor for a run without one.
+    void apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down);
 
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
     Vec2i window_size_{0, 0};
