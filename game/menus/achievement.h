@@ -19,7 +19,7 @@ namespace game {
 class Achievement : public eng::Container {
   public:
     // Between the row's edge, where the focus frame runs, and its content.
-    static constexpr float PADDING = 12.0f;
+    static constexpr float PADDING = 8.0f;
 
     explicit Achievement(std::string name = "Achievement");
 

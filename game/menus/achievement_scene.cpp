@@ -20,7 +20,7 @@ using eng::Control;
 std::shared_ptr<eng::StyleBox> row_style() {
     auto style = std::make_shared<eng::StyleBoxFlat>();
     style->set_bg_color(AchievementScene::ROW_COLOR);
-    style->set_corner_radius_all(18.0f);
+    style->set_corner_radius_all(16.0f);
     return style;
 }
 
@@ -66,7 +66,7 @@ std::unique_ptr<Achievement> AchievementScene::build() {
     r->focus_panel = frame;
 
     auto* content = r->add<eng::HBoxContainer>("Content");
-    content->add_theme_constant_override("separation", 20);
+    content->add_theme_constant_override("separation", 16);
     content->set_mouse_filter(Control::MouseFilter::IGNORE);
     r->content = content;
 

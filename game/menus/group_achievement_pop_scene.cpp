@@ -18,7 +18,10 @@ std::unique_ptr<GroupAchievementPopController> GroupAchievementPopScene::build()
     auto* holder = p->add<Control>("IconHolder");
     holder->set_mouse_filter(Control::MouseFilter::IGNORE);
     holder->set_anchors_preset(Control::Preset::TOP_RIGHT);
-    holder->set_rect({{-ICON_SIZE - MARGIN, MARGIN}, eng::Vec2(ICON_SIZE)});
+    holder->set_offset(eng::SIDE_LEFT, -ICON_SIZE - MARGIN);
+    holder->set_offset(eng::SIDE_RIGHT, -MARGIN);
+    holder->set_offset(eng::SIDE_TOP, MARGIN);
+    holder->set_offset(eng::SIDE_BOTTOM, MARGIN + ICON_SIZE);
     auto* icon = holder->add<eng::TextureRect>("AchievementTexture");
     icon->set_expand(true);
     icon->set_stretch_mode(eng::TextureRect::StretchMode::KEEP_ASPECT_CENTERED);
@@ -26,7 +29,7 @@ std::unique_ptr<GroupAchievementPopController> GroupAchievementPopScene::build()
     icon->set_mouse_filter(Control::MouseFilter::IGNORE);
     p->achievement_texture = icon;
 
-    auto* burst = holder->add<ParticleScale>("AchievementParticle", 48, 1.2);
+    auto* burst = holder->add<ParticleScale>("AchievementParticle", 36, 1.2);
     burst->set_position(eng::Vec2(ICON_SIZE * 0.5f));
     burst->set_texture(eng::TextureCache::load("assets/ui/sparkle.png"));
     burst->set_one_shot(true);

@@ -10,8 +10,8 @@ class GroupAchievementPopController;
 
 class GroupAchievementPopScene {
   public:
-    static constexpr float ICON_SIZE = 176.0f;
-    static constexpr float MARGIN = 28.0f;
+    static constexpr float ICON_SIZE = 140.0f;
+    static constexpr float MARGIN = 24.0f;
 
     static std::unique_ptr<GroupAchievementPopController> build();
 };

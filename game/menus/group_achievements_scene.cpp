@@ -44,7 +44,7 @@ std::unique_ptr<GroupAchievementsController> GroupAchievementsScene::build() {
 
     auto* column = backdrop->add<eng::VBoxContainer>("Column");
     column->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT, PANEL_MARGIN);
-    column->add_theme_constant_override("separation", 16);
+    column->add_theme_constant_override("separation", 10);
     column->set_mouse_filter(Control::MouseFilter::IGNORE);
     auto* heading = column->add<LabelLocalize>("Heading", "ACHIEVEMENTS");
     heading->add_theme_font_size_override("font_size", HEADING_FONT_SIZE);
