@@ -14,6 +14,8 @@
 #include "game/play/crosshair_simple.h"
 #include "game/play/group_game_controller.h"
 #include "game/play/group_game_scene.h"
+#include "game/puzzle/group_puzzle_game_controller.h"
+#include "game/puzzle/group_puzzle_game_scene.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_puzzle_count_scene.h"
 #include "game/success/group_success_controller.h"
@@ -35,6 +37,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     auto play = GroupGameScene::build();
     play->hide_group();
     scene->add_child(std::move(play));
+    scene->add_child(GroupPuzzleGameScene::build());
     scene->add_child(GroupSuccessScene::build());
     scene->add_child(GroupAchievementsScene::build());
 
