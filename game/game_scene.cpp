@@ -5,6 +5,10 @@
 #include "engine/ui/control.h"
 #include "game/flow/flow_controller_jumps.h"
 #include "game/flow/game_flow_scene.h"
+#include "game/menus/group_achievement_pop_controller.h"
+#include "game/menus/group_achievement_pop_scene.h"
+#include "game/menus/group_achievements_controller.h"
+#include "game/menus/group_achievements_scene.h"
 #include "game/menus/group_credits_controller.h"
 #include "game/menus/group_credits_scene.h"
 #include "game/menus/group_language_controller.h"
@@ -44,6 +48,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     scene->add_child(GroupOptionsScene::build());
     scene->add_child(GroupLanguageScene::build());
     scene->add_child(GroupCreditsScene::build());
+    scene->add_child(GroupAchievementsScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");
@@ -60,6 +65,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     safe_area->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
     safe_area->set_mouse_filter(Control::MouseFilter::IGNORE);
     safe_area->add_child(GroupPuzzleCountScene::build());
+    safe_area->add_child(GroupAchievementPopScene::build());
     auto* flash = overlay->add<FlashScreen>();
     flash->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
     flash->set_mouse_filter(Control::MouseFilter::IGNORE);
