@@ -53,6 +53,7 @@ TEST_F(PuzzleFinaleTest, TheFinaleRunsItsStepsOnTime) {
     EXPECT_FALSE(group->button_rotate_puzzle->is_visible());
     EXPECT_FALSE(group->game_active());
     EXPECT_TRUE(group->puzzle_final_object->is_visible());
+    EXPECT_EQ(group->puzzle_final_object->texture(), group->puzzle_texture) << "the picture the pieces show";
     EXPECT_EQ(group->puzzle_final_object->modulate().a, 0.0f);
     run_to(solved, 1.85);
     EXPECT_NEAR(group->puzzle_final_object->modulate().a, 0.5f, 0.03f) << "half way through the fade-in";
@@ -127,8 +128,6 @@ TEST_F(PuzzleFinaleTest, TextsAndAchievementsOfEachKindOfPuzzle) {
         {"the final puzzle replayed", "final", 4, true, 3.0, "Puzzle completed!", "Solved in 0:03",
          "4_piece_puzzle"},
     };
-    // Patchwork "c" has no title image: the finale runs on without its picture.
-    eng::LogCapture quiet;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         frame->progress().puzzle_pieces = 99;
@@ -158,7 +157,6 @@ TEST_F(PuzzleFinaleTest, TextsAndAchievementsOfEachKindOfPuzzle) {
 
 TEST_F(PuzzleFinaleTest, ReplaysSpendNothingAndKeepTheHardestSize) {
     const struct { int pieces, hardest_before, hardest_after; } cases[] = {{16, 2, 4}, {16, 5, 5}, {4, 1, 2}};
-    eng::LogCapture quiet;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pieces << " from " << c.hardest_before);
         frame->save->data->hardest_puzzle_completed = c.hardest_before;
