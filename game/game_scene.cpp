@@ -10,6 +10,8 @@
 #include "game/play/group_game_scene.h"
 #include "game/flow/flow_controller_jumps.h"
 #include "game/flow/game_flow_scene.h"
+#include "game/menus/group_confirm_controller.h"
+#include "game/menus/group_confirm_scene.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_puzzle_count_scene.h"
 #include "game/success/group_success_controller.h"
@@ -32,6 +34,8 @@ std::unique_ptr<eng::Node> GameScene::build() {
     play->hide_group();
     scene->add_child(std::move(play));
     scene->add_child(GroupSuccessScene::build());
+    // Over every screen, and working while the game is paused.
+    scene->add_child(GroupConfirmScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");

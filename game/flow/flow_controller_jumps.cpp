@@ -235,17 +235,6 @@ eng::Task FlowControllerJumps::jump_to_language(std::string caller) {
     return {};
 }
 
-eng::Task FlowControllerJumps::jump_to_puzzle_game_select(std::string caller) {
-    eng::log("jump_to_puzzle_game_select: the replay select is not built yet");
-    return {};
-}
-
 void FlowControllerJumps::final_puzzle_just_solved() { scene_->title().undim_title_background(2.0); }
-
-void FlowControllerJumps::confirm_app_quit() {
-    if (eng::SceneTree* tree = eng::SceneTree::current()) tree->quit();
-}
-
-void FlowControllerJumps::confirm_game_quit(std::string group_name) { jump_to_title("GroupGame"); }
 
 }  // namespace game

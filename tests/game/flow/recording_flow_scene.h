@@ -10,8 +10,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/data/record_value.h"
-#include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/flow/flow_scene.h"
+#include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/services/save_data.h"
 
 namespace test {
@@ -139,6 +139,7 @@ struct RecordingMenu : game::MenuFlowGroup {
     explicit RecordingMenu(Timeline& t) : t(t) {}
     Timeline& t;
     std::string name;
+    eng::Task show_group() override { return t.lasting(name + ".show_group", 0.0); }
     eng::Task hide_group() override { return t.lasting(name + ".hide_group", 0.5); }
 };
 
@@ -187,6 +188,9 @@ struct RecordingFlowScene : game::FlowScene {
         menu_.name = std::string(name);
         return menu_;
     }
+    // None unless a test places a dialog.
+    game::ConfirmFlowGroup* confirm_ = nullptr;
+    game::ConfirmFlowGroup* confirm() override { return confirm_; }
     game::FlowCamera& camera() override { return camera_; }
     game::FlowMusic& music() override { return music_; }
 };
