@@ -69,8 +69,10 @@ TEST_F(QuitQuestionScreen, APlayLeftThroughTheQuestionCancelledOnceThenConfirmed
     frame("title_after_a_confirmed_quit");
 
     // Quit on the title from the keyboard asks too, and Cancel by the pointer keeps the game running.
+    // Quit stands at the bottom left, beside the menu row under Play.
     title()->button_play->grab_focus();
     key(SDLK_DOWN);
+    for (int i = 0; i < 6 && !title()->button_quit->has_focus(); ++i) key(SDLK_LEFT);
     ASSERT_TRUE(title()->button_quit->has_focus());
     key(SDLK_RETURN);
     ASSERT_TRUE(question->is_open());
