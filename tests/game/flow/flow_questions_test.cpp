@@ -175,6 +175,7 @@ TEST_F(FlowQuestionsTest, WithoutADialogNothingIsAskedAndNothingPauses) {
 }
 
 TEST_F(FlowQuestionsTest, FromTheTitleIntoTheReplaySelect) {
+    scene->menu_.show_seconds["GroupPuzzleSelect"] = 0.0;  // it opens at once
     EXPECT_EQ(drive(flow().jump_to_puzzle_game_select("GroupTitle"), 1.0),
               (Lines{"0.00 title.hide_buttons", "0.00 title.hide_logo", "0.10 GroupPuzzleSelect.show_group",
                      "0.10 counter.hide_group"}));
