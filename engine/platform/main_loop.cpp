@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/controller_icons.h"
 #include "engine/input/input_map.h"
+#include "engine/render/frame_capture.h"
 #include "engine/ui/gui.h"
 
 namespace eng {
@@ -84,6 +85,7 @@ void MainLoop::run_frame(double delta) {
     Vec2i pixels = display_->window_size();
     drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
                        display_->visible_to_pixels());
+    FrameCapture::global().service(window_->renderer());
     window_->swap();
 }
 
