@@ -47,6 +47,11 @@ void CaptureScript::_process(double delta) {
             eng::logf("CaptureScript: line {}: no input action \"{}\", skipped", line.number, command.name);
             continue;
         }
+        // A screenshot asked for just before is written with the next drawn frame, which may come later.
+        if (command.kind == Kind::QUIT && eng::FrameCapture::global().pending()) {
+            lines_.push_front(std::move(line));
+            break;
+        }
         run(command);
         if (command.kind == Kind::QUIT) break;
     }
