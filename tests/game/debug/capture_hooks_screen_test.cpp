@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "game/debug/capture_script.h"
-#include "tests/support/game_screen_fixture.h"
+#include "tests/game/flow/running_game_screen.h"
 
 namespace {
 
 using eng::Vec2;
 
-class CaptureHooks : public test_support::GameScreenFixture {
+class CaptureHooks : public test::RunningGameScreen {
   protected:
     void before_setup() override { eng::Os::set_user_args({"--screenshot"}); }
 

@@ -5,13 +5,13 @@
 #include "game/debug/debug_buttons.h"
 #include "game/debug/fps_dpi_label.h"
 #include "game/debug/touch_tester.h"
-#include "tests/support/game_screen_fixture.h"
+#include "tests/game/flow/running_game_screen.h"
 
 namespace {
 
 using eng::Vec2;
 
-class DebugBuild : public test_support::GameScreenFixture {
+class DebugBuild : public test::RunningGameScreen {
   protected:
     void before_setup() override { eng::Os::set_debug_build_override(true); }
     template <class T>
@@ -28,7 +28,7 @@ class DebugBuild : public test_support::GameScreenFixture {
     }
 };
 
-class ReleaseBuild : public test_support::GameScreenFixture {
+class ReleaseBuild : public test::RunningGameScreen {
   protected:
     void before_setup() override { eng::Os::set_debug_build_override(false); }
 };

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "game/services/save_data.h"
 #include "game/success/group_puzzle_count_controller.h"
-#include "tests/support/game_screen_fixture.h"
+#include "game/title/button_play_vbox.h"
+#include "game/title/title_background.h"
+#include "tests/game/flow/running_game_screen.h"
 
 namespace {
 
 using eng::Vec2;
-
-class MainRoadScreen : public test_support::GameScreenFixture {};
+using MainRoadScreen = test::RunningGameScreen;
 
 TEST_F(MainRoadScreen, StartTitlePlaySuccessNextPlayAndBackToTheTitle) {
     eng::LogCapture log(false);

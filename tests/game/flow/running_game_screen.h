@@ -1,14 +1,10 @@
-// A whole game running headless on a fixed clock and seed, with a player's clicks and taps: the base of the
-// end-to-end screen tests.
+// The whole game in an offscreen window with a fixed seed and frame step, and what its tests use of it: the
+// groups, clicks and taps as a player makes them, and the frame drawn to build/screens.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -42,12 +38,12 @@
 #include "tests/support/screen_harness.h"
 #include "tests/support/temp_folder.h"
 
-namespace test_support {
+namespace test {
 
-class GameScreenFixture : public testing::Test {
+inline constexpr double FRAME = 1.0 / 60.0;
+
+class RunningGameScreen : public testing::Test {
   protected:
-    static constexpr double FRAME = 1.0 / 60.0;
-
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::UserData::set_root(user_.path());
@@ -67,7 +63,7 @@ class GameScreenFixture : public testing::Test {
         flow_ = game::FlowController::get();
         ASSERT_NE(flow_, nullptr);
     }
-    // A test sets arguments, features or the save folder's content here, before the game starts.
+    // A test sets arguments, the build's debug flag or the save folder's content here, before the game starts.
     virtual void before_setup() {}
 
     void TearDown() override {
@@ -110,6 +106,16 @@ class GameScreenFixture : public testing::Test {
             button->position = at;
             button->pressed = pressed;
             tree_.push_input(std::move(button));
+            step();
+        }
+    }
+    // A key pressed and released, one frame each, as a player types it (an SDL keycode).
+    void key(int keycode) {
+        for (bool pressed : {true, false}) {
+            auto event = std::make_unique<eng::InputEventKey>();
+            event->keycode = keycode;
+            event->pressed = pressed;
+            tree_.push_input(std::move(event));
             step();
         }
     }
@@ -160,4 +166,4 @@ class GameScreenFixture : public testing::Test {
     game::FlowController* flow_ = nullptr;
 };
 
-}  // namespace test_support
+}  // namespace test
