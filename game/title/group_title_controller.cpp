@@ -207,8 +207,7 @@ void GroupTitleController::show_buttons() {
         show_if(button_achievements, flow->group_achievements);
     }
     if (button_expansion && StaticScripts::supported_expansions().size() > 1) button_expansion->show();
-    if (button_replay_puzzle && replay_unlocked() && flow && flow->group_puzzle_select)
-        button_replay_puzzle->show();
+    if (button_replay_puzzle && replay_unlocked()) button_replay_puzzle->show();
     if (button_play_vbox) button_play_vbox->update_text();
     if (button_play && button_play->is_visible_in_tree()) button_play->grab_focus();
 }
