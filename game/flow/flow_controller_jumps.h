@@ -28,19 +28,25 @@ class FlowControllerJumps : public FlowJumps {
     eng::Task jump_to_title(std::string caller) override;
     eng::Task jump_to_game(std::string caller, std::string patchwork_name) override;
     eng::Task jump_to_success(std::string caller) override;
-    // Until the puzzle is built: a play with the same caller, the pieces counting on.
     eng::Task jump_to_puzzle_game(std::string caller, std::string patchwork_name, int pieces) override;
-    // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
+    eng::Task jump_to_achievements(std::string caller) override;
+    // Into the options, the credits and the language screen (flow_controller_menu_jumps.cpp).
     eng::Task jump_to_options(std::string caller) override;
     eng::Task jump_to_credits(std::string caller) override;
-    eng::Task jump_to_achievements(std::string caller) override;
     eng::Task jump_to_language(std::string caller) override;
+    // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
     eng::Task jump_to_puzzle_game_select(std::string caller) override;
     void final_puzzle_just_solved() override;
-    // Until the confirm dialog is built: quits at once.
+    // The quit questions ask nothing while a question is open: a second ask would connect its handlers twice.
     void confirm_app_quit() override;
-    // Until the confirm dialog is built: back to the title at once.
+    // Pauses the whole game until the answer.
     void confirm_game_quit(std::string group_name) override;
+
+    // The answers, connected to the dialog while their question is open.
+    void _on_app_quit_confirm();
+    void _on_app_quit_cancel();
+    void _on_game_quit_confirm();
+    void _on_game_quit_cancel();
 
   private:
     // Bound to the flow controller, so a jump under way ends with it.
@@ -48,11 +54,29 @@ class FlowControllerJumps : public FlowJumps {
     static eng::Task game_jump(FlowController& flow, FlowScene& scene, std::string caller,
                                std::string patchwork_name);
     static eng::Task success_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task achievements_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task options_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task credits_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task language_jump(FlowController& flow, FlowScene& scene, std::string caller);
     // The patchwork could not be chosen or prepared: the title comes back instead of a play.
     static eng::Task back_to_title(FlowController& flow, FlowScene& scene);
+    static eng::Task puzzle_jump(FlowController& flow, FlowScene& scene, std::string caller,
+                                 std::string patchwork_name, int pieces);
+    // The puzzle to open is gone or has no picture: the collage undims and the title comes back.
+    static eng::Task unopened_puzzle_to_title(FlowController& flow, FlowScene& scene);
     static FlowController* flow(const char* operation);
 
+    static eng::Task puzzle_select_jump(FlowController& flow, FlowScene& scene);
+    // Connects one handler to each answer of the open question.
+    void connect_answers(ConfirmFlowGroup& dialog, void (FlowControllerJumps::*on_confirm)(),
+                         void (FlowControllerJumps::*on_cancel)());
+    void disconnect_answers();
+
     std::unique_ptr<FlowScene> scene_;
+    // The dialog the answers are connected to, and the two connections.
+    ConfirmFlowGroup* answered_ = nullptr;
+    eng::Connection on_confirm_;
+    eng::Connection on_cancel_;
 };
 
 }  // namespace game

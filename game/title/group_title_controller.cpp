@@ -197,18 +197,17 @@ void GroupTitleController::show_buttons() {
         button_quit->set_visible(eng::Os::has_feature("pc") && !capture);
     }
     if (button_play) button_play->show();
+    if (button_options) button_options->show();
+    if (button_language) button_language->show();
     // A menu's button shows once its screen is part of the game.
     auto show_if = [](eng::BaseButton* button, const eng::Ref<eng::Node>& group) {
         if (button) button->set_visible(static_cast<bool>(group));
     };
     if (flow) {
-        show_if(button_options, flow->group_options);
         show_if(button_achievements, flow->group_achievements);
-        show_if(button_language, flow->group_language);
     }
     if (button_expansion && StaticScripts::supported_expansions().size() > 1) button_expansion->show();
-    if (button_replay_puzzle && replay_unlocked() && flow && flow->group_puzzle_select)
-        button_replay_puzzle->show();
+    if (button_replay_puzzle && replay_unlocked()) button_replay_puzzle->show();
     if (button_play_vbox) button_play_vbox->update_text();
     if (button_play && button_play->is_visible_in_tree()) button_play->grab_focus();
 }

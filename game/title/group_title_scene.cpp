@@ -54,11 +54,11 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
     auto* column = panel->add<eng::VBoxContainer>("BottomColumn");
     column->set_mouse_filter(Control::MouseFilter::IGNORE);
     column->add_theme_constant_override("separation", 18);
-    // A strip along the bottom edge that stacks its buttons from its foot, each centred.
-    column->set_anchors_preset(Control::Preset::BOTTOM_WIDE);
-    column->set_offset(eng::SIDE_TOP, -BOTTOM_STRIP_HEIGHT);
+    // Stands on the bottom edge and grows upward and about its middle as its buttons show.
+    column->set_anchors_preset(Control::Preset::CENTER_BOTTOM);
+    column->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BEGIN);
+    column->set_offset(eng::SIDE_TOP, -EDGE_MARGIN * 2);
     column->set_offset(eng::SIDE_BOTTOM, -EDGE_MARGIN * 2);
-    column->set_alignment(eng::BoxContainer::Alignment::END);
 
     auto* play = column->add<eng::Button>("ButtonPlay");
     play->set_focus_mode(Control::FocusMode::ALL);
