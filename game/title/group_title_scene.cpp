@@ -6,6 +6,7 @@
 #include "engine/ui/v_box_container.h"
 #include "game/title/button_play_vbox.h"
 #include "game/title/group_title_controller.h"
+#include "game/title/title_debug_tools.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/button_minimum.h"
 
@@ -115,6 +116,10 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
     expansion->set_offset(eng::SIDE_RIGHT, -EDGE_MARGIN);
     expansion->set_offset(eng::SIDE_TOP, EDGE_MARGIN);
     g->button_expansion = expansion;
+    ButtonMinimum::of(*expansion)->pressed_mouse.connect(g, [g] { g->_on_pressed_expansion(); });
+    ButtonMinimum::of(*expansion)->pressed_controller.connect(g, [g] { g->_on_pressed_expansion(); });
+
+    add_title_debug_tools(*g, *panel);
 
     return group;
 }

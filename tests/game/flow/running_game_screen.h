@@ -58,17 +58,23 @@ class RunningGameScreen : public testing::Test {
             eng::Vec2(settings.design_viewport_width, settings.design_viewport_height));
         display_->begin_frame();
         eng::Gui::global().follow_display(*display_);
+        before_setup();
         game::setup_game(tree_, game::GameScene::setup());
         flow_ = game::FlowController::get();
         ASSERT_NE(flow_, nullptr);
     }
+    // A test sets arguments, the build's debug flag or the save folder's content here, before the game starts.
+    virtual void before_setup() {}
+
     void TearDown() override {
-        tree_.root()->remove_child(tree_.root()->child(0));
+        while (tree_.root()->child_count() > 0) tree_.root()->remove_child(tree_.root()->child(0));
         eng::Gui::global().detach();
         eng::Gui::global().reset();
         eng::SceneLibrary::clear_cache();
         eng::TextureCache::clear();
         eng::Os::set_features_override(std::nullopt);
+        eng::Os::set_debug_build_override(std::nullopt);
+        eng::Os::set_user_args({});
         eng::UserData::set_root({});
     }
 
