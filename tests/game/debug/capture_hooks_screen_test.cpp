@@ -72,10 +72,14 @@ TEST_F(CaptureHooks, ScrollGoesPartOfTheWayInTheTimeOfTheWholeWay) {
     EXPECT_GT(glm::length(half_time - from), 1.0) << "still on its way half-way through";
     EXPECT_GT(glm::length(midpoint - half_time), 1.0) << "still on its way half-way through";
 
-    // Already there: done at once.
-    flow_->trailer_scroll_to_next_object(0.0, 0.0);
+    // All the way, then once more from right on the target: done at once, with no move of no time.
+    flow_->trailer_scroll_to_next_object(1.0, 0.0);
+    run(glm::length(target - camera()->position()) * 0.0005 + 0.1);
+    EXPECT_NEAR(camera()->position().x, target.x, 1.0);
+    flow_->trailer_scroll_to_next_object(1.0, 0.0);
     step();
-    EXPECT_NEAR(camera()->position().x, midpoint.x, 1.0);
+    EXPECT_NEAR(camera()->position().x, target.x, 1e-3);
+    EXPECT_NEAR(camera()->position().y, target.y, 1e-3);
 }
 
 TEST_F(CaptureHooks, ZoomStepsInForAPositiveDeltaAndOutForZero) {
