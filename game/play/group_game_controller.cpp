@@ -9,6 +9,7 @@
 #include "engine/data/translations.h"
 #include "engine/platform/os.h"
 #include "engine/ui/base_button.h"
+#include "game/flow/flow_controller.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
 #include "game/play/frame_play_services.h"
@@ -22,7 +23,6 @@
 #include "game/play/spotlight.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "game/flow/flow_controller.h"
 #include "game/widgets/button_minimum.h"
 #include "game/widgets/timer_label.h"
 
@@ -483,6 +483,11 @@ void GroupGameController::_on_game_active(bool active) {
 void GroupGameController::_on_input_type_changed(eng::InputType) { update_controller_prompts(); }
 
 void GroupGameController::_on_pressed_hint() { show_hint(); }
+
+void GroupGameController::_on_camera_main_hint_event() {
+    // The bulb is hidden outside a play; the action must not reach further than the bulb can.
+    if (game_active) show_hint();
+}
 
 void GroupGameController::_on_pressed_zoom_in() {
     if (camera_main != nullptr && camera_main->zoom_with_delta(1.0) && services_ != nullptr) {

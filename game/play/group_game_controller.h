@@ -12,8 +12,8 @@
 #include "engine/core/node_2d.h"
 #include "engine/core/task.h"
 #include "engine/input/controller_icons.h"
-#include "game/play/patchwork_data_cache.h"
 #include "game/flow/game_active_listener.h"
+#include "game/play/patchwork_data_cache.h"
 
 namespace eng {
 class BaseButton;
@@ -144,8 +144,8 @@ class GroupGameController : public eng::Node2D, public GameActiveListener {
     // `controller` false when the pointer pressed it.
     void _on_pressed_back(bool controller);
     void _on_pressed_cheat();
-    // The hint action: the hint button stays the only way to a hint.
-    void _on_camera_main_hint_event() {}
+    // The hint action (H, a controller's Y): the bulb's hint, whose sound the camera has played already.
+    void _on_camera_main_hint_event();
 
     void _ready() override;
     void _process(double delta) override;
