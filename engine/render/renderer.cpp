@@ -117,6 +117,18 @@ void Renderer::copy_screen(Vec2i size) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void Renderer::apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down) {
+    if (!cmd.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const PixelRect& r = *cmd.clip;
+    // GL counts rows from the bottom; a target drawn top down already has its first row there.
+    int y = top_down ? r.y : size.y - r.y - r.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, y, r.width, r.height);
+}
+
 void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
     if (batch.commands().empty()) return;
     glBindVertexArray(vao_);
@@ -137,6 +149,7 @@ void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
     for (const BatchCommand& cmd : batch.commands()) {
         if (cmd.copy_screen) copy_screen(size);
         if (cmd.index_count == 0) continue;
+        apply_clip(cmd, size, top_down);
         Shader* shader =
             cmd.material && cmd.material->shader() ? cmd.material->shader().get() : default_shader_.get();
         unsigned program = shader->program();
@@ -179,6 +192,8 @@ void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first_index) * sizeof(std::uint32_t)));
         ++draw_calls_;
     }
+    // Clears and read-backs cover the whole target.
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

@@ -12,6 +12,7 @@ namespace eng {
 
 class RenderTarget;
 class SpriteBatch;
+struct BatchCommand;
 
 class Renderer {
   public:
@@ -46,6 +47,8 @@ class Renderer {
   private:
     void draw(const SpriteBatch& batch, Vec2i size, bool top_down);
     void copy_screen(Vec2i size);
+    // Scissors a run to its clip, or lifts the scissor for a run without one.
+    void apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down);
 
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
     Vec2i window_size_{0, 0};
