@@ -3,13 +3,15 @@
 #include "engine/core/canvas_layer.h"
 #include "engine/core/node_2d.h"
 #include "engine/ui/control.h"
+#include "game/flow/flow_controller_jumps.h"
+#include "game/flow/game_flow_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
 #include "game/play/group_game_controller.h"
 #include "game/play/group_game_scene.h"
-#include "game/flow/flow_controller_jumps.h"
-#include "game/flow/game_flow_scene.h"
+#include "game/puzzle/group_puzzle_game_controller.h"
+#include "game/puzzle/group_puzzle_game_scene.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_puzzle_count_scene.h"
 #include "game/success/group_success_controller.h"
@@ -31,6 +33,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     auto play = GroupGameScene::build();
     play->hide_group();
     scene->add_child(std::move(play));
+    scene->add_child(GroupPuzzleGameScene::build());
     scene->add_child(GroupSuccessScene::build());
 
     auto* camera = scene->add<CameraMain>();

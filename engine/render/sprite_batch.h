@@ -49,8 +49,9 @@ class SpriteBatch {
     const std::optional<PixelRect>& clip() const { return clip_; }
 
     // Room for `vertex_count` vertices and `index_count` indices in the run of this texture and material,
-    // starting a new run when they differ from the last one or when `new_run` is asked. Returns the first
-    // new vertex; indices given to push_index are relative to it.
+    // starting a new run when they differ from the last one or when `copy_screen` is asked. Returns the
+    // first new vertex. The caller writes the indices into `reserved_indices()` as vertex numbers of the
+    // whole batch: the first new vertex is number `reserved_base()`.
     BatchVertex* reserve(TextureStorage* texture, ShaderMaterial* material, std::uint32_t vertex_count,
                          std::uint32_t index_count, bool copy_screen = false);
     std::uint32_t* reserved_indices() { return indices_.data() + index_count_ - reserve_indices_; }

@@ -1,5 +1,7 @@
 #include "game/flow/flow_controller_jumps.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/flow/flow_controller.h"
@@ -212,7 +214,93 @@ eng::Task FlowControllerJumps::success_jump(FlowController& flow, FlowScene& sce
 
 eng::Task FlowControllerJumps::jump_to_puzzle_game(std::string caller, std::string patchwork_name,
                                                    int pieces) {
-    return jump_to_game(std::move(caller), "");
+    FlowController* controller = flow("jump_to_puzzle_game");
+    if (controller == nullptr) return {};
+    return puzzle_jump(*controller, *scene_, std::move(caller), std::move(patchwork_name), pieces);
+}
+
+eng::Task FlowControllerJumps::puzzle_jump(FlowController& flow, FlowScene& scene, std::string caller,
+                                           std::string patchwork_name, int pieces) {
+    SaveData* save = SaveData::get();
+    SaveDataExpansion* progress = save && save->data ? save->data->get_expansion() : nullptr;
+    // What opens is read once, as the jump starts: a cloud merge during the transition must not change it.
+    std::string name;
+    int count = 0;
+    bool replay = false;
+    if (caller == "GroupTitle.final") {
+        name = "final";
+        count = 9;
+        replay = true;
+    } else if (caller == "GroupPuzzleSelect") {
+        if (progress) {
+            name = progress->puzzle_game_patchwork;
+            count = progress->puzzle_game_pieces;
+        }
+        replay = true;
+    } else if (caller == "GroupTitle" && !patchwork_name.empty() && pieces >= 0) {
+        name = patchwork_name;
+        count = pieces;
+    } else if (auto next = flow.get_next_patchwork_to_unlock()) {
+        name = next->patchwork_name;
+        count = next->puzzle_pieces;
+    }
+
+    if (caller == "GroupTitle" || caller == "GroupTitle.final") {
+        scene.music().stop_music(2.0);
+        scene.title().hide_buttons();
+        scene.title().hide_logo();
+        scene.title().change_background_color(title_colour(flow), 0.0);
+        scene.title().dim_title_background(1.0);
+        co_await eng::wait(0.1);
+    } else if (caller == "GroupSuccess") {
+        co_await scene.success().collect_puzzle();
+        scene.counter().update_puzzle_count();
+        co_await scene.success().hide_group();
+        scene.title().show_group();
+        scene.title().show_title_object(1.0);
+        co_await scene.play().hide_and_free_patchwork();
+        scene.title().change_background_color(title_colour(flow), 0.0);
+        scene.title().dim_title_background_from_clear(T(2.0));
+        scene.camera().zoom_title(T(2.0));
+        scene.camera().set_clear_color(title_colour(flow));
+        co_await scene.play().hide_group();
+        scene.title().rotate_start();
+        co_await scene.title().no_patchwork(T(2.0));
+        co_await eng::wait(0.1);
+    } else if (caller == "GroupPuzzleSelect") {
+        scene.music().stop_music(2.5);
+        co_await scene.menu(caller).hide_group();
+        scene.title().change_background_color(title_colour(flow), 0.0);
+        scene.title().dim_title_background(1.0);
+        co_await eng::wait(0.1);
+    }
+
+    progress = save && save->data ? save->data->get_expansion() : nullptr;
+    const bool unlocked_meanwhile =
+        !replay && progress &&
+        std::find(progress->patchworks_unlocked.begin(), progress->patchworks_unlocked.end(), name) !=
+            progress->patchworks_unlocked.end();
+    if (name.empty() || unlocked_meanwhile) {
+        eng::logf("jump_to_puzzle_game: no puzzle to open ({}); back to the title",
+                  name.empty() ? "nothing is left to unlock" : name + " is unlocked already");
+        co_await unopened_puzzle_to_title(flow, scene);
+        co_return;
+    }
+    co_await scene.puzzle().show_group(name, count, replay);
+    if (scene.puzzle().open_failed()) {
+        co_await unopened_puzzle_to_title(flow, scene);
+        co_return;
+    }
+    scene.music().play_puzzle_music();
+    scene.counter().hide_group();
+}
+
+eng::Task FlowControllerJumps::unopened_puzzle_to_title(FlowController& flow, FlowScene& scene) {
+    scene.music().play_theme_music();
+    scene.title().undim_title_background(1.0);
+    co_await scene.title().show_logo(false);
+    scene.title().show_buttons();
+    scene.counter().show_group();
 }
 
 eng::Task FlowControllerJumps::jump_to_options(std::string caller) {
@@ -246,6 +334,6 @@ void FlowControllerJumps::confirm_app_quit() {
     if (eng::SceneTree* tree = eng::SceneTree::current()) tree->quit();
 }
 
-void FlowControllerJumps::confirm_game_quit(std::string group_name) { jump_to_title("GroupGame"); }
+void FlowControllerJumps::confirm_game_quit(std::string group_name) { jump_to_title(std::move(group_name)); }
 
 }  // namespace game

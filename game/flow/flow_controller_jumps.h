@@ -28,7 +28,6 @@ class FlowControllerJumps : public FlowJumps {
     eng::Task jump_to_title(std::string caller) override;
     eng::Task jump_to_game(std::string caller, std::string patchwork_name) override;
     eng::Task jump_to_success(std::string caller) override;
-    // Until the puzzle is built: a play with the same caller, the pieces counting on.
     eng::Task jump_to_puzzle_game(std::string caller, std::string patchwork_name, int pieces) override;
     // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
     eng::Task jump_to_options(std::string caller) override;
@@ -39,7 +38,7 @@ class FlowControllerJumps : public FlowJumps {
     void final_puzzle_just_solved() override;
     // Until the confirm dialog is built: quits at once.
     void confirm_app_quit() override;
-    // Until the confirm dialog is built: back to the title at once.
+    // Until the confirm dialog is built: back to the title at once, from the group that asked.
     void confirm_game_quit(std::string group_name) override;
 
   private:
@@ -50,6 +49,10 @@ class FlowControllerJumps : public FlowJumps {
     static eng::Task success_jump(FlowController& flow, FlowScene& scene);
     // The patchwork could not be chosen or prepared: the title comes back instead of a play.
     static eng::Task back_to_title(FlowController& flow, FlowScene& scene);
+    static eng::Task puzzle_jump(FlowController& flow, FlowScene& scene, std::string caller,
+                                 std::string patchwork_name, int pieces);
+    // The puzzle to open is gone or has no picture: the collage undims and the title comes back.
+    static eng::Task unopened_puzzle_to_title(FlowController& flow, FlowScene& scene);
     static FlowController* flow(const char* operation);
 
     std::unique_ptr<FlowScene> scene_;

@@ -257,12 +257,6 @@ TEST_F(FlowJumpsTest, FromTheSuccessScreenIntoTheNextPlay) {
         eng::RandomSource::global().script_ints({0, 1});
         timeline.restart();
         EXPECT_EQ(drive(flow().jump_to_game("GroupSuccess", ""), 9.0), c.lines);
-        // Until the puzzle is built, enough pieces lead to the same way.
-        flow().current_patchwork_info =
-            flow().get_patchwork_unlock_order("zandrel")->patchwork_unlock_order[0];
-        eng::RandomSource::global().script_ints({0, 1});
-        timeline.restart();
-        EXPECT_EQ(drive(flow().jump_to_puzzle_game("GroupSuccess", "", -1), 9.0), c.lines);
     }
 }
 

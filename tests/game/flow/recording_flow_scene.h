@@ -10,8 +10,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/data/record_value.h"
-#include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/flow/flow_scene.h"
+#include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/services/save_data.h"
 
 namespace test {
@@ -131,6 +131,12 @@ struct RecordingCounter : game::PuzzleCountFlowGroup {
 struct RecordingPuzzle : game::PuzzleFlowGroup {
     explicit RecordingPuzzle(Timeline& t) : t(t) {}
     Timeline& t;
+    bool fails = false;
+    // As long as the real intro.
+    eng::Task show_group(std::string name, int pieces, bool replay) override {
+        return t.lasting(fmt::format("puzzle.show_group({},{},{})", name, pieces, replay), fails ? 0.0 : 2.5);
+    }
+    bool open_failed() const override { return fails; }
     eng::Task hide_group() override { return t.lasting("puzzle.hide_group", 1.0); }
     eng::Task hide_group_solved() override { return t.lasting("puzzle.hide_group_solved", 1.0); }
 };
