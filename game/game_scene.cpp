@@ -5,6 +5,10 @@
 #include "engine/ui/control.h"
 #include "game/flow/flow_controller_jumps.h"
 #include "game/flow/game_flow_scene.h"
+#include "game/menus/group_achievement_pop_controller.h"
+#include "game/menus/group_achievement_pop_scene.h"
+#include "game/menus/group_achievements_controller.h"
+#include "game/menus/group_achievements_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
@@ -35,6 +39,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     scene->add_child(std::move(play));
     scene->add_child(GroupPuzzleGameScene::build());
     scene->add_child(GroupSuccessScene::build());
+    scene->add_child(GroupAchievementsScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");
@@ -51,6 +56,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     safe_area->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
     safe_area->set_mouse_filter(Control::MouseFilter::IGNORE);
     safe_area->add_child(GroupPuzzleCountScene::build());
+    safe_area->add_child(GroupAchievementPopScene::build());
     auto* flash = overlay->add<FlashScreen>();
     flash->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
     flash->set_mouse_filter(Control::MouseFilter::IGNORE);

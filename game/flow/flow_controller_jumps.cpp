@@ -314,8 +314,16 @@ eng::Task FlowControllerJumps::jump_to_credits(std::string caller) {
 }
 
 eng::Task FlowControllerJumps::jump_to_achievements(std::string caller) {
-    eng::log("jump_to_achievements: the achievements list is not built yet");
-    return {};
+    FlowController* controller = flow("jump_to_achievements");
+    if (controller == nullptr) return {};
+    return achievements_jump(*controller, *scene_);
+}
+
+eng::Task FlowControllerJumps::achievements_jump(FlowController& flow, FlowScene& scene) {
+    scene.counter().hide_group();
+    scene.title().hide_buttons();
+    co_await scene.title().hide_logo();
+    scene.menu("GroupAchievements").show_group();
 }
 
 eng::Task FlowControllerJumps::jump_to_language(std::string caller) {

@@ -1,4 +1,4 @@
-// What the return to the title calls on a menu opened over it. The base does nothing.
+// What the jumps call on a menu opened over the title. The base does nothing.
 #pragma once
 
 #include "engine/core/task.h"
@@ -8,6 +8,7 @@ namespace game {
 class MenuFlowGroup {
   public:
     virtual ~MenuFlowGroup() = default;
+    virtual eng::Task show_group() { return {}; }
     virtual eng::Task hide_group() { return {}; }
 };
 

@@ -312,6 +312,13 @@ TEST_F(FlowJumpsTest, FromAPlayToTheSuccessScreen) {
                "1.00 success.show_group", "3.00 play.hide_timer_and_objects"}));
 }
 
+TEST_F(FlowJumpsTest, FromTheTitleIntoTheAchievementsList) {
+    // The counter shrinks away alongside; the list's opening is started once the logo has gone, not awaited.
+    EXPECT_EQ(drive(flow().jump_to_achievements("GroupTitle"), 0.75),
+              (Lines{"0.00 counter.hide_group", "0.00 title.hide_buttons", "0.00 title.hide_logo",
+                     "0.50 GroupAchievements.show_group"}));
+}
+
 TEST_F(FlowJumpsTest, QuestionsNotBuiltYetAnswerAtOnce) {
     // The quit question of a play goes straight back to the title.
     flow().confirm_game_quit("GroupGame");

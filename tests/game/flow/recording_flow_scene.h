@@ -145,6 +145,7 @@ struct RecordingMenu : game::MenuFlowGroup {
     explicit RecordingMenu(Timeline& t) : t(t) {}
     Timeline& t;
     std::string name;
+    eng::Task show_group() override { return t.lasting(name + ".show_group", 1.0); }
     eng::Task hide_group() override { return t.lasting(name + ".hide_group", 0.5); }
 };
 
