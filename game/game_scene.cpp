@@ -9,6 +9,12 @@
 #include "game/menus/group_achievement_pop_scene.h"
 #include "game/menus/group_achievements_controller.h"
 #include "game/menus/group_achievements_scene.h"
+#include "game/menus/group_credits_controller.h"
+#include "game/menus/group_credits_scene.h"
+#include "game/menus/group_language_controller.h"
+#include "game/menus/group_language_scene.h"
+#include "game/menus/group_options_controller.h"
+#include "game/menus/group_options_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
@@ -39,6 +45,9 @@ std::unique_ptr<eng::Node> GameScene::build() {
     scene->add_child(std::move(play));
     scene->add_child(GroupPuzzleGameScene::build());
     scene->add_child(GroupSuccessScene::build());
+    scene->add_child(GroupOptionsScene::build());
+    scene->add_child(GroupLanguageScene::build());
+    scene->add_child(GroupCreditsScene::build());
     scene->add_child(GroupAchievementsScene::build());
 
     auto* camera = scene->add<CameraMain>();

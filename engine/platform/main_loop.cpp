@@ -77,7 +77,8 @@ void MainLoop::run_frame(double delta, bool draw) {
     display_->begin_frame();
     translator_.set_mapping(display_->input_mapping());
     tree_->process_frame(delta);
-    if (!draw) return;
+    // Nobody sees the frame in which the game was asked to quit; drawing it would only delay the exit.
+    if (!draw || tree_->quit_requested()) return;
     Vec2i pixels = display_->window_size();
     drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
                        display_->visible_to_pixels());

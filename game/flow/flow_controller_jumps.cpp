@@ -303,16 +303,6 @@ eng::Task FlowControllerJumps::unopened_puzzle_to_title(FlowController& flow, Fl
     scene.counter().show_group();
 }
 
-eng::Task FlowControllerJumps::jump_to_options(std::string caller) {
-    eng::log("jump_to_options: the options screen is not built yet");
-    return {};
-}
-
-eng::Task FlowControllerJumps::jump_to_credits(std::string caller) {
-    eng::log("jump_to_credits: the credits are not built yet");
-    return {};
-}
-
 eng::Task FlowControllerJumps::jump_to_achievements(std::string caller) {
     FlowController* controller = flow("jump_to_achievements");
     if (controller == nullptr) return {};
@@ -324,11 +314,6 @@ eng::Task FlowControllerJumps::achievements_jump(FlowController& flow, FlowScene
     scene.title().hide_buttons();
     co_await scene.title().hide_logo();
     scene.menu("GroupAchievements").show_group();
-}
-
-eng::Task FlowControllerJumps::jump_to_language(std::string caller) {
-    eng::log("jump_to_language: the language screen is not built yet");
-    return {};
 }
 
 eng::Task FlowControllerJumps::jump_to_puzzle_game_select(std::string caller) {

@@ -30,10 +30,11 @@ class FlowControllerJumps : public FlowJumps {
     eng::Task jump_to_success(std::string caller) override;
     eng::Task jump_to_puzzle_game(std::string caller, std::string patchwork_name, int pieces) override;
     eng::Task jump_to_achievements(std::string caller) override;
-    // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
+    // Into the options, the credits and the language screen (flow_controller_menu_jumps.cpp).
     eng::Task jump_to_options(std::string caller) override;
     eng::Task jump_to_credits(std::string caller) override;
     eng::Task jump_to_language(std::string caller) override;
+    // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
     eng::Task jump_to_puzzle_game_select(std::string caller) override;
     void final_puzzle_just_solved() override;
     // Until the confirm dialog is built: quits at once.
@@ -48,6 +49,9 @@ class FlowControllerJumps : public FlowJumps {
                                std::string patchwork_name);
     static eng::Task success_jump(FlowController& flow, FlowScene& scene);
     static eng::Task achievements_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task options_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task credits_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task language_jump(FlowController& flow, FlowScene& scene, std::string caller);
     // The patchwork could not be chosen or prepared: the title comes back instead of a play.
     static eng::Task back_to_title(FlowController& flow, FlowScene& scene);
     static eng::Task puzzle_jump(FlowController& flow, FlowScene& scene, std::string caller,

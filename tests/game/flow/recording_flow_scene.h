@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,8 +146,16 @@ struct RecordingMenu : game::MenuFlowGroup {
     explicit RecordingMenu(Timeline& t) : t(t) {}
     Timeline& t;
     std::string name;
-    eng::Task show_group() override { return t.lasting(name + ".show_group", 1.0); }
-    eng::Task hide_group() override { return t.lasting(name + ".hide_group", 0.5); }
+    // How long each menu's show and hide take, by node name; a menu not named takes 1 s to show, 0.5 s to
+    // hide.
+    std::map<std::string, double, std::less<>> show_seconds;
+    std::map<std::string, double, std::less<>> hide_seconds;
+    eng::Task show_group() override { return t.lasting(name + ".show_group", seconds(show_seconds, 1.0)); }
+    eng::Task hide_group() override { return t.lasting(name + ".hide_group", seconds(hide_seconds, 0.5)); }
+    double seconds(const std::map<std::string, double, std::less<>>& table, double otherwise) const {
+        auto found = table.find(name);
+        return found == table.end() ? otherwise : found->second;
+    }
 };
 
 struct RecordingCamera : game::FlowCamera {
