@@ -183,10 +183,10 @@ std::unique_ptr<GroupPuzzleGameController> GroupPuzzleGameScene::build() {
     auto* lines = clear->add<eng::VBoxContainer>("Congratulations");
     lines->set_anchors_and_offsets_preset(Control::Preset::CENTER_TOP, EDGE_MARGIN);
     lines->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::END);
-    lines->add_theme_constant_override("separation", 4);
+    lines->add_theme_constant_override("separation", 0);
     lines->set_mouse_filter(Control::MouseFilter::IGNORE);
     g->text_congratulations_1 = finale_line(lines, "TextCongratulations1", TEXT_FONT_SIZE);
-    g->text_congratulations_2 = finale_line(lines, "TextCongratulations2", TEXT_FONT_SIZE - 12);
+    g->text_congratulations_2 = finale_line(lines, "TextCongratulations2", TEXT_FONT_SIZE - 10);
 
     auto* ok = clear->add<eng::Button>("ButtonOk");
     ok->set_focus_mode(Control::FocusMode::ALL);
