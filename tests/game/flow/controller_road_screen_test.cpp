@@ -25,6 +25,7 @@
 #include "game/flow/flow_controller.h"
 #include "game/game_scene.h"
 #include "game/game_setup.h"
+#include "game/menus/group_confirm_controller.h"
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
 #include "game/services/save_data.h"
@@ -147,6 +148,20 @@ class ControllerRoadScreen : public testing::Test {
     }
     game::CameraMain* camera() { return dynamic_cast<game::CameraMain*>(flow_->camera_main.get()); }
     eng::Control* focused() { return eng::Gui::global().focus_owner(); }
+    game::GroupConfirmController* confirm() {
+        return dynamic_cast<game::GroupConfirmController*>(flow_->group_confirm.get());
+    }
+    // Answers an open question with its confirm button, reached from Cancel with the d-pad.
+    void confirm_by_pad() {
+        ASSERT_TRUE(run_until([&] { return confirm()->button_confirm->is_visible_in_tree(); }, 3.0));
+        run(0.5);
+        for (int i = 0; i < 3 && focused() != confirm()->button_confirm; ++i) {
+            press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            if (focused() != confirm()->button_confirm) press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        }
+        ASSERT_EQ(focused(), confirm()->button_confirm);
+        press(SDL_CONTROLLER_BUTTON_A);
+    }
     bool title_ready() {
         return title()->button_play->is_visible_in_tree() && title()->logo->modulate().a == 1.0f;
     }
@@ -227,6 +242,7 @@ TEST_F(ControllerRoadScreen, TitlePlayAFindBackAndQuitByPadAlone) {
     press(SDL_CONTROLLER_BUTTON_Y);
     EXPECT_TRUE(play()->hint_showing);
     press(SDL_CONTROLLER_BUTTON_B);
+    confirm_by_pad();
     EXPECT_FALSE(play()->game_active);
     ASSERT_TRUE(run_until([&] { return title_ready(); }, 10.0)) << "B leads back to the title";
     run(0.3);
@@ -241,6 +257,7 @@ TEST_F(ControllerRoadScreen, TitlePlayAFindBackAndQuitByPadAlone) {
     ASSERT_EQ(focused(), title()->button_quit) << "the pad moves the focus to Quit";
     frame("pad_title_quit_focused");
     press(SDL_CONTROLLER_BUTTON_A);
+    confirm_by_pad();
     EXPECT_TRUE(loop_.tree().quit_requested());
 
     for (const auto& line : log.lines())
