@@ -9,12 +9,16 @@
 #include "game/menus/group_achievement_pop_scene.h"
 #include "game/menus/group_achievements_controller.h"
 #include "game/menus/group_achievements_scene.h"
+#include "game/menus/group_confirm_controller.h"
+#include "game/menus/group_confirm_scene.h"
 #include "game/menus/group_credits_controller.h"
 #include "game/menus/group_credits_scene.h"
 #include "game/menus/group_language_controller.h"
 #include "game/menus/group_language_scene.h"
 #include "game/menus/group_options_controller.h"
 #include "game/menus/group_options_scene.h"
+#include "game/menus/group_puzzle_select_controller.h"
+#include "game/menus/group_puzzle_select_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
@@ -49,6 +53,9 @@ std::unique_ptr<eng::Node> GameScene::build() {
     scene->add_child(GroupLanguageScene::build());
     scene->add_child(GroupCreditsScene::build());
     scene->add_child(GroupAchievementsScene::build());
+    scene->add_child(GroupPuzzleSelectScene::build());
+    // Over every screen, and working while the game is paused.
+    scene->add_child(GroupConfirmScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");

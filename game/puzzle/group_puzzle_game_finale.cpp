@@ -97,7 +97,6 @@ eng::Task GroupPuzzleGameController::solved() {
     const int k = std::max(in_solved_state, 0);
     const bool final_puzzle = puzzle_patchwork_name == "final";
     FlowController* flow = FlowController::get();
-    SaveData* save = SaveData::get();
 
     sounds().play_success_puzzle_music();
     if (final_puzzle && !replay && flow) flow->final_puzzle_just_solved();
@@ -107,8 +106,13 @@ eng::Task GroupPuzzleGameController::solved() {
     double end_turn = 0.0;
     if (!final_puzzle) {
         if (puzzle_final_object) {
-            const std::string expansion = save && save->data ? save->data->current_expansion() : "";
-            puzzle_final_object->load_texture(puzzle_patchwork_name, expansion);
+            // Our title images picture the whole patchwork, not the puzzle's square: the whole picture that
+            // fades in over the pieces is the one they were cut from.
+            puzzle_final_object->set_texture(puzzle_texture);
+            if (puzzle_texture) {
+                puzzle_final_object->set_scale(eng::Vec2(2.0f * SCREEN_SIZE) /
+                                               glm::max(puzzle_texture->size(), eng::Vec2(1.0f)));
+            }
             puzzle_final_object->show();
             puzzle_final_object->set_rotation(static_cast<float>(solved_rotation));
         }

@@ -76,6 +76,15 @@ TEST_F(PuzzleBoardTest, AShuffleThatLeavesThePictureWholeIsDoneAgain) {
     EXPECT_EQ(group->is_solved_check(), -1);
 }
 
+TEST_F(PuzzleBoardTest, AShuffleThatNeverMovesAnythingGivesUpInsteadOfHanging) {
+    random.script_ints(std::vector<std::uint32_t>(100000, 0u));
+    eng::LogCapture log;
+    opening = group->show_group("d", 4, false);
+    EXPECT_TRUE(log.contains("shuffles of 4 pieces all left the picture whole"));
+    EXPECT_EQ(group->puzzle_game_pieces.size(), 4u);
+    random.clear_script();
+}
+
 TEST_F(PuzzleBoardTest, PieceCountsThatAreNotSquaresMakeTheNearestSquareBelow) {
     const struct {
         int asked, pieces, dim;
