@@ -47,7 +47,7 @@ bool GlyphAtlas::place(int width, int height, int& page, int& x, int& y) {
         return false;
     }
     if (pages_.empty()) {
-        pages_.push_back({std::vector<std::uint8_t>(PAGE_SIZE * PAGE_SIZE, 0), 0});
+        pages_.push_back({std::vector<std::uint8_t>(PAGE_SIZE * PAGE_SIZE, 0), ++next_revision_});
     }
     if (shelf_x_ + width + PADDING > PAGE_SIZE) {
         shelf_y_ += shelf_height_;
@@ -55,7 +55,8 @@ bool GlyphAtlas::place(int width, int height, int& page, int& x, int& y) {
         shelf_height_ = 0;
     }
     if (shelf_y_ + height + PADDING > PAGE_SIZE) {
-        pages_.push_back({std::vector<std::uint8_t>(PAGE_SIZE * PAGE_SIZE, 0), 0});
+        if (pages_.size() >= MAX_PAGES) clear();
+        pages_.push_back({std::vector<std::uint8_t>(PAGE_SIZE * PAGE_SIZE, 0), ++next_revision_});
         shelf_x_ = shelf_y_ = shelf_height_ = 0;
     }
     page = static_cast<int>(pages_.size()) - 1;
@@ -106,7 +107,7 @@ AtlasGlyph GlyphAtlas::render(FontFace& face, unsigned index, int pixel_size, in
                 const std::uint8_t* src = bitmap.buffer + row * bitmap.pitch;
                 std::memcpy(&target.coverage[(y + row) * PAGE_SIZE + x], src, width);
             }
-            ++target.revision;
+            target.revision = ++next_revision_;
             out.page = page;
             out.rect = Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                              static_cast<float>(height));

@@ -20,10 +20,14 @@ struct AtlasGlyph {
 class GlyphAtlas {
   public:
     static constexpr int PAGE_SIZE = 1024;
+    // Text in every script at many sizes would fill page after page: past this many the atlas starts
+    // afresh, and the glyphs still in use are rendered again as they are asked for.
+    static constexpr std::size_t MAX_PAGES = 4;
 
     struct Page {
         std::vector<std::uint8_t> coverage;  // PAGE_SIZE * PAGE_SIZE bytes, rows top to bottom
-        // Grows on every glyph added, so an uploaded copy knows when it is stale.
+        // Changes on every glyph added, and never comes back (not even after the atlas starts afresh), so
+        // an uploaded copy knows when it is stale.
         unsigned revision = 0;
     };
 
@@ -57,6 +61,7 @@ class GlyphAtlas {
     int shelf_x_ = 0;
     int shelf_y_ = 0;
     int shelf_height_ = 0;
+    unsigned next_revision_ = 0;
 };
 
 }  // namespace eng

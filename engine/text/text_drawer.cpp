@@ -32,7 +32,20 @@ void retire(std::shared_ptr<Texture> texture) {
     }
 }
 
-// White pixels whose alpha is the coverage, so that the canvas colour tints them; remade when the page grew.
+// White pixels whose alpha is the coverage, so that the canvas colour tints them.
+Image coverage_image(const std::vector<std::uint8_t>& coverage) {
+    Image image(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE);
+    std::vector<std::uint8_t>& px = image.pixels();
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        px[i * 4 + 0] = 255;
+        px[i * 4 + 1] = 255;
+        px[i * 4 + 2] = 255;
+        px[i * 4 + 3] = coverage[i];
+    }
+    return image;
+}
+
+// A page's texture, remade when the page grew.
 const Texture* page_texture(int page) {
     static std::vector<PageTexture> textures;
     const auto& pages = GlyphAtlas::shared().pages();
@@ -44,18 +57,16 @@ const Texture* page_texture(int page) {
     }
     PageTexture& entry = textures[page];
     if (entry.revision != pages[page].revision || !entry.texture) {
-        Image image(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE);
-        std::vector<std::uint8_t>& px = image.pixels();
-        const std::vector<std::uint8_t>& coverage = pages[page].coverage;
-        for (std::size_t i = 0; i < coverage.size(); ++i) {
-            px[i * 4 + 0] = 255;
-            px[i * 4 + 1] = 255;
-            px[i * 4 + 2] = 255;
-            px[i * 4 + 3] = coverage[i];
-        }
+        Image image = coverage_image(pages[page].coverage);
         retire(std::move(entry.texture));
         entry.texture = Texture::from_image(std::move(image), "glyph atlas page " + std::to_string(page));
         entry.revision = pages[page].revision;
+        // Only a new GL context reads these pixels again; the coverage makes them anew then.
+        entry.texture->storage()->set_reload([page]() -> std::optional<Image> {
+            const auto& now = GlyphAtlas::shared().pages();
+            if (page >= static_cast<int>(now.size())) return std::nullopt;
+            return coverage_image(now[static_cast<std::size_t>(page)].coverage);
+        });
     }
     return entry.texture.get();
 }
