@@ -20,7 +20,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/gui.h"
 #include "game/game_scene.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/title/group_title_controller.h"
 #include "game/title/title_background.h"
 

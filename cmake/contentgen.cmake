@@ -5,7 +5,7 @@ set(CONTENTGEN_NODE_MODULES ${CMAKE_SOURCE_DIR}/build/sources/node_modules)
 set(CONTENTGEN_SEED 5 CACHE STRING "Seed of the content generator's random choices")
 set(CONTENTGEN_STAMP ${CMAKE_BINARY_DIR}/contentgen.stamp)
 file(GLOB CONTENTGEN_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*.svg
-  ${CMAKE_SOURCE_DIR}/content/art/ui/*.svg)
+  ${CMAKE_SOURCE_DIR}/content/art/ui/*.svg ${CMAKE_SOURCE_DIR}/content/art/ui/achievements/*.svg)
 set(CONTENTGEN_INPUTS
   ${CMAKE_SOURCE_DIR}/tools/contentgen/objects.txt
   ${CMAKE_SOURCE_DIR}/content/data/zandrel/patchwork_unlock_order_zandrel

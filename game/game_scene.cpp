@@ -3,13 +3,25 @@
 #include "engine/core/canvas_layer.h"
 #include "engine/core/node_2d.h"
 #include "engine/ui/control.h"
+#include "game/flow/flow_controller_jumps.h"
+#include "game/flow/game_flow_scene.h"
+#include "game/menus/group_achievement_pop_controller.h"
+#include "game/menus/group_achievement_pop_scene.h"
+#include "game/menus/group_achievements_controller.h"
+#include "game/menus/group_achievements_scene.h"
+#include "game/menus/group_credits_controller.h"
+#include "game/menus/group_credits_scene.h"
+#include "game/menus/group_language_controller.h"
+#include "game/menus/group_language_scene.h"
+#include "game/menus/group_options_controller.h"
+#include "game/menus/group_options_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
 #include "game/play/group_game_controller.h"
 #include "game/play/group_game_scene.h"
-#include "game/services/flow_controller_jumps.h"
-#include "game/services/game_flow_scene.h"
+#include "game/puzzle/group_puzzle_game_controller.h"
+#include "game/puzzle/group_puzzle_game_scene.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_puzzle_count_scene.h"
 #include "game/success/group_success_controller.h"
@@ -31,7 +43,12 @@ std::unique_ptr<eng::Node> GameScene::build() {
     auto play = GroupGameScene::build();
     play->hide_group();
     scene->add_child(std::move(play));
+    scene->add_child(GroupPuzzleGameScene::build());
     scene->add_child(GroupSuccessScene::build());
+    scene->add_child(GroupOptionsScene::build());
+    scene->add_child(GroupLanguageScene::build());
+    scene->add_child(GroupCreditsScene::build());
+    scene->add_child(GroupAchievementsScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");
@@ -48,6 +65,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     safe_area->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
     safe_area->set_mouse_filter(Control::MouseFilter::IGNORE);
     safe_area->add_child(GroupPuzzleCountScene::build());
+    safe_area->add_child(GroupAchievementPopScene::build());
     auto* flash = overlay->add<FlashScreen>();
     flash->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
     flash->set_mouse_filter(Control::MouseFilter::IGNORE);

@@ -9,7 +9,7 @@
 #include "engine/ui/theme.h"
 #include "game/services/audio_manager.h"
 #include "game/services/debug_manager.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/focus_manager.h"
 #include "game/services/joystick_input_events.h"
 #include "game/services/label_accessibility.h"

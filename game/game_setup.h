@@ -6,7 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
-#include "game/services/flow_jumps.h"
+#include "game/flow/flow_jumps.h"
 #include "game/services/platform_services.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 
+#include "engine/data/translations.h"
 #include "engine/platform/content_root.h"
 #include "engine/platform/os.h"
 
@@ -37,26 +38,48 @@ std::string StaticScripts::font_path_by_group(std::string_view font_group) {
     return "assets/fonts/latin.ttf";
 }
 
+int StaticScripts::cjk_face_for_language(std::string_view language_code) {
+    // The collection's order of faces: Japanese, Korean, Simplified, Traditional, Hong Kong Chinese.
+    std::string code(language_code);
+    std::replace(code.begin(), code.end(), '-', '_');
+    if (code == "ko" || code.starts_with("ko_")) return 1;
+    if (code == "zh_TW" || code == "zh_Hant" || code.starts_with("zh_Hant_")) return 3;
+    if (code == "zh_HK" || code == "zh_MO") return 4;
+    if (code == "zh" || code.starts_with("zh_")) return 2;
+    return 0;
+}
+
 std::shared_ptr<eng::Font> StaticScripts::get_font_by_group(std::string_view font_group) {
-    // Each file is read once; the group fonts share its faces.
-    static std::map<std::string, std::shared_ptr<eng::Font>> files;
-    static std::map<std::string, std::shared_ptr<eng::Font>> groups;
-    auto file_font = [](const std::string& path) {
+    const eng::Translations& translations = eng::Translations::instance();
+    const std::string& resolved = translations.resolved_locale();
+    return get_font_by_group(font_group, resolved.empty() ? translations.locale() : resolved);
+}
+
+std::shared_ptr<eng::Font> StaticScripts::get_font_by_group(std::string_view font_group,
+                                                            std::string_view language_code) {
+    constexpr const char* CJK = "assets/fonts/asia_hangul.ttf";
+    const int cjk_face = cjk_face_for_language(language_code);
+    // Each face is read once; the group fonts share it.
+    static std::map<std::pair<std::string, int>, std::shared_ptr<eng::Font>> files;
+    static std::map<std::pair<std::string, int>, std::shared_ptr<eng::Font>> groups;
+    auto file_font = [&](const std::string& path) {
         const std::string file = eng::content_file(path).string();
-        auto found = files.find(file);
-        if (found == files.end()) found = files.emplace(file, eng::Font::load(file)).first;
+        const int face = path == CJK ? cjk_face : 0;
+        auto found = files.find({file, face});
+        if (found == files.end())
+            found = files.emplace(std::pair(file, face), eng::Font::load(file, face)).first;
         return found->second;
     };
 
     const std::string path = font_path_by_group(font_group);
-    const std::string key = eng::content_file(path).string();
+    const std::pair<std::string, int> key(eng::content_file(path).string(), cjk_face);
     if (auto found = groups.find(key); found != groups.end()) return found->second;
 
     std::shared_ptr<eng::Font> font;
     if (auto primary = file_font(path)) {
         font = std::make_shared<eng::Font>(primary->faces());
-        for (const char* other : {"assets/fonts/latin.ttf", "assets/fonts/cyrillic.ttf",
-                                  "assets/fonts/arabic.ttf", "assets/fonts/asia_hangul.ttf"}) {
+        for (const char* other :
+             {"assets/fonts/latin.ttf", "assets/fonts/cyrillic.ttf", "assets/fonts/arabic.ttf", CJK}) {
             if (other == path) continue;
             if (auto fallback = file_font(other)) font->add_fallback(*fallback);
         }

@@ -26,9 +26,15 @@ class StaticScripts {
 
     // The content path of the font that serves a font group ("latin" for any unknown group).
     static std::string font_path_by_group(std::string_view font_group);
+    // The face of the CJK collection with the glyph forms a language expects (Japanese, Korean, Simplified
+    // or Traditional Chinese); the Japanese face for any other language.
+    static int cjk_face_for_language(std::string_view language_code);
     // The font of a font group, loaded once and shared; the other groups' fonts serve as its fallbacks, so
-    // a caption in another script still draws.
+    // a caption in another script still draws. Its CJK faces are those of the language in use.
     static std::shared_ptr<eng::Font> get_font_by_group(std::string_view font_group);
+    // The same for a given language.
+    static std::shared_ptr<eng::Font> get_font_by_group(std::string_view font_group,
+                                                        std::string_view language_code);
 
     // "zandrel_4_piece_puzzle" -> "Zandrel4PiecePuzzle"; empty parts vanish.
     static std::string snake_to_pascal(std::string_view s);

@@ -53,6 +53,10 @@ class CanvasItem : public Node {
 
     // Draws this item alone (children are drawn by the renderer's walk).
     virtual void _draw(Canvas& canvas) {}
+    // Whether what this item and everything inside it draws is cut to draw_clip_rect().
+    virtual bool clips_drawing() const { return false; }
+    // The rectangle, in the item's own units, that clips_drawing() cuts to.
+    virtual Rect2 draw_clip_rect() const { return {}; }
 
   protected:
     bool save_global_transform() override;

@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 
 #include "engine/core/log.h"
 #include "engine/input/controller_icons.h"
 #include "engine/input/input_map.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/ui/gui.h"
 
 namespace eng {
@@ -17,9 +16,6 @@ namespace eng {
 namespace {
 std::atomic<bool> interrupted{false};
 extern "C" void on_interrupt(int) { interrupted = true; }
-
-// A long stall (a breakpoint, a dragged window) must not become one huge step of the game.
-constexpr double MAX_FRAME_DELTA = 0.1;
 }  // namespace
 
 MainLoop::MainLoop() : tree_(std::make_unique<SceneTree>()) {
@@ -76,11 +72,13 @@ void MainLoop::pump_events() {
     if (interrupted.exchange(false)) request_close();
 }
 
-void MainLoop::run_frame(double delta) {
+void MainLoop::run_frame(double delta, bool draw) {
     pump_events();
     display_->begin_frame();
     translator_.set_mapping(display_->input_mapping());
     tree_->process_frame(delta);
+    // Nobody sees the frame in which the game was asked to quit; drawing it would only delay the exit.
+    if (!draw || tree_->quit_requested()) return;
     Vec2i pixels = display_->window_size();
     drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
                        display_->visible_to_pixels());
@@ -88,13 +86,11 @@ void MainLoop::run_frame(double delta) {
 }
 
 int MainLoop::run() {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
+    FramePacer pacer;
     while (!tree_->quit_requested()) {
-        Clock::time_point now = Clock::now();
-        double delta = std::min(std::chrono::duration<double>(now - last).count(), MAX_FRAME_DELTA);
-        last = now;
-        run_frame(delta);
+        PacedFrame frame = pacer.begin_frame(
+            {static_cast<double>(window_->refresh_rate()), window_->vsync(), window_->hidden()});
+        run_frame(frame.delta, frame.draw);
     }
     return tree_->exit_code();
 }

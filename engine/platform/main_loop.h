@@ -1,5 +1,6 @@
-// The program's frame loop: window, display, input translation, the tree's frames and drawing. Closing
-// the window or Ctrl+C sends the tree its close notice (where the save is written) and ends the loop.
+// The program's frame loop: window, display, input translation, the tree's frames and drawing, paced to
+// the display. Closing the window or Ctrl+C sends the tree its close notice (where the save is written)
+// and ends the loop.
 #pragma once
 
 #include <memory>
@@ -25,10 +26,10 @@ class MainLoop {
     Display& display() { return *display_; }
     Window* window() { return window_.get(); }
 
-    // Runs frames until the tree asks to quit; returns its exit code.
+    // Runs frames, each when the frame pacer says, until the tree asks to quit; returns its exit code.
     int run();
-    // One frame of `delta` seconds: events, the tree, drawing and the swap.
-    void run_frame(double delta);
+    // One frame of `delta` seconds: events, the tree, and unless `draw` is false drawing and the swap.
+    void run_frame(double delta, bool draw = true);
 
   private:
     void pump_events();

@@ -17,6 +17,8 @@ void Canvas::set_transform(const Transform2D& transform) {
     pixel_scale_ = std::sqrt(std::fabs(det));
 }
 
+bool Canvas::invisible(std::uint32_t color) const { return material_ == nullptr && (color >> 24) == 0; }
+
 bool Canvas::take_screen_copy() {
     if (!item_started_ || !material_ || !material_->reads_screen()) return false;
     item_started_ = false;
@@ -33,6 +35,8 @@ void Canvas::draw_texture_rect(const Texture& texture, const Rect2& rect, const 
 
 void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect, const Rect2& source,
                                       const Color& modulate) {
+    std::uint32_t color = SpriteBatch::pack(modulate * modulate_);
+    if (invisible(color)) return;
     const Transform2D& t = transform_;
     Vec2 ex = t.x * rect.size.x;
     Vec2 ey = t.y * rect.size.y;
@@ -43,12 +47,12 @@ void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect,
     corners[3] = corners[0] + ey;
     bool copy = take_screen_copy();
     if (copy) batch_.reserve(texture.storage(), material_, 0, 0, true);
-    batch_.push_quad(texture.storage(), material_, corners, texture.uv_of(source),
-                     SpriteBatch::pack(modulate * modulate_), rect);
+    batch_.push_quad(texture.storage(), material_, corners, texture.uv_of(source), color, rect);
 }
 
 void Canvas::draw_rect(const Rect2& rect, const Color& color, bool filled, float width) {
     std::uint32_t c = SpriteBatch::pack(color * modulate_);
+    if (invisible(c)) return;
     bool copy = take_screen_copy();
     if (copy) batch_.reserve(nullptr, material_, 0, 0, true);
     auto quad = [&](const Rect2& r, const Rect2& uv) {

@@ -48,6 +48,8 @@ class Canvas {
     float pixel_scale() const { return pixel_scale_; }
 
   private:
+    // A quad of the batch's own program with no alpha leaves the target as it was: it is left out.
+    bool invisible(std::uint32_t color) const;
     bool take_screen_copy();
     void ring(Vec2 center, float radius, float start_angle, float end_angle, int points, std::uint32_t color,
               float half_width, bool antialiased);

@@ -28,6 +28,8 @@ class OffscreenView : public Node {
     // Redrawn every frame while active and in the tree.
     bool is_active() const { return active_; }
     void set_active(bool on) { active_ = on; }
+    // Gives the picture's GL memory back; drawing again makes it anew.
+    void release_picture() { target_->release_gl(); }
 
   private:
     std::unique_ptr<RenderTarget> target_;

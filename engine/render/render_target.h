@@ -23,10 +23,10 @@ class RenderTarget {
 
     // Binds it as the GL draw target, making its GL objects on first use; false when GL fails.
     bool bind();
-
-  private:
+    // Frees the GL objects; the next bind makes them afresh.
     void release_gl();
 
+  private:
     Vec2i size_;
     Color clear_color_{0.0f, 0.0f, 0.0f, 0.0f};
     std::shared_ptr<Texture> texture_;

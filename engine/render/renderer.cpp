@@ -14,6 +14,8 @@ namespace eng {
 
 namespace {
 constexpr int FIRST_MATERIAL_TEXTURE_UNIT = 2;
+constexpr GLuint64 FENCE_WAIT_SLICE_NS = 100'000'000;
+constexpr int FENCE_WAIT_SLICES = 50;
 
 template <class... F>
 struct Overloaded : F... {
@@ -65,6 +67,7 @@ Renderer::Renderer() : default_shader_(Shader::from_source(Shader::default_fragm
 }
 
 Renderer::~Renderer() {
+    for (void* fence : fences_) glDeleteSync(static_cast<GLsync>(fence));
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &screen_copy_);
     glDeleteBuffers(1, &vbo_);
@@ -98,13 +101,44 @@ void Renderer::end_frame() {
     last_draw_calls_ = draw_calls_;
     ++frames_in_second_;
     auto now = std::chrono::steady_clock::now();
+    worst_in_second_ms_ = std::max(worst_in_second_ms_,
+                                   std::chrono::duration<double, std::milli>(now - last_frame_end_).count());
+    last_frame_end_ = now;
     float elapsed = std::chrono::duration<float>(now - second_start_).count();
     if (elapsed >= 1.0f) {
         fps_ = frames_in_second_ / elapsed;
         frames_in_second_ = 0;
         second_start_ = now;
+        worst_frame_ms_ = worst_in_second_ms_;
+        worst_in_second_ms_ = 0.0;
     }
 }
+
+void Renderer::frame_swapped() {
+    fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (!fences_.empty() &&
+           glClientWaitSync(static_cast<GLsync>(fences_.front()), 0, 0) != GL_TIMEOUT_EXPIRED) {
+        glDeleteSync(static_cast<GLsync>(fences_.front()));
+        fences_.pop_front();
+    }
+    frames_in_flight_ = static_cast<int>(fences_.size());
+    // Waiting on the frame before last lets the game build the next frame while the driver draws this one,
+    // and no further: a deeper queue only shows input later and holds memory for every frame in it.
+    while (fences_.size() >= 2) {
+        auto fence = static_cast<GLsync>(fences_.front());
+        GLenum waited = GL_TIMEOUT_EXPIRED;
+        for (int slice = 0; slice < FENCE_WAIT_SLICES && waited == GL_TIMEOUT_EXPIRED; ++slice) {
+            waited = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, FENCE_WAIT_SLICE_NS);
+        }
+        if (waited == GL_TIMEOUT_EXPIRED || waited == GL_WAIT_FAILED) {
+            log("Renderer: the driver has not finished a frame in 5 s; drawing on without waiting for it");
+        }
+        glDeleteSync(fence);
+        fences_.pop_front();
+    }
+}
+
+void Renderer::finish() { glFinish(); }
 
 void Renderer::copy_screen(Vec2i size) {
     glActiveTexture(GL_TEXTURE1);
@@ -117,8 +151,41 @@ void Renderer::copy_screen(Vec2i size) {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void Renderer::apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down) {
+    if (!cmd.clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const PixelRect& r = *cmd.clip;
+    // GL counts rows from the bottom; a target drawn top down already has its first row there.
+    int y = top_down ? r.y : size.y - r.y - r.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, y, r.width, r.height);
+}
+
 void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
     if (batch.commands().empty()) return;
+    upload(batch);
+    // A render target is drawn upside down in GL terms so that its first row is the picture's top, like
+    // every image texture.
+    const TargetSpace space{2.0f / size.x, top_down ? 2.0f / size.y : -2.0f / size.y, -1.0f,
+                            top_down ? -1.0f : 1.0f, Vec2(1.0f / size.x, 1.0f / size.y)};
+    for (const BatchCommand& cmd : batch.commands()) {
+        if (cmd.copy_screen) copy_screen(size);
+        if (cmd.index_count == 0) continue;
+        apply_clip(cmd, size, top_down);
+        if (!bind_material(cmd, space)) continue;
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first_index) * sizeof(std::uint32_t)));
+        ++draw_calls_;
+    }
+    // Clears and read-backs cover the whole target.
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void Renderer::upload(const SpriteBatch& batch) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(BatchVertex)),
@@ -127,59 +194,48 @@ void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batch.indices().size() * sizeof(std::uint32_t)),
                  batch.indices().data(), GL_STREAM_DRAW);
+}
 
-    // Target pixels, y down, to clip space. A render target is drawn upside down in GL terms so that its
-    // first row is the picture's top, like every image texture.
-    float sy = top_down ? 2.0f / size.y : -2.0f / size.y;
-    float oy = top_down ? -1.0f : 1.0f;
-    Vec2 pixel(1.0f / size.x, 1.0f / size.y);
-
-    for (const BatchCommand& cmd : batch.commands()) {
-        if (cmd.copy_screen) copy_screen(size);
-        if (cmd.index_count == 0) continue;
-        Shader* shader =
-            cmd.material && cmd.material->shader() ? cmd.material->shader().get() : default_shader_.get();
-        unsigned program = shader->program();
-        if (program == 0) continue;
-        glUseProgram(program);
-        glUniform4f(shader->uniform_location("u_projection"), 2.0f / size.x, sy, -1.0f, oy);
-        if (cmd.material) {
-            // Materials speak straight alpha; the batch program premultiplied.
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glUniform2f(shader->uniform_location("u_screen_pixel_size"), pixel.x, pixel.y);
-            if (cmd.material->reads_screen()) {
-                glActiveTexture(GL_TEXTURE1);
-                glBindTexture(GL_TEXTURE_2D, screen_copy_);
-            }
-            int unit = FIRST_MATERIAL_TEXTURE_UNIT;
-            for (const auto& [name, value] : cmd.material->parameters()) {
-                int loc = shader->uniform_location(name);
-                if (loc < 0) continue;
-                std::visit(Overloaded{
-                               [&](float f) { glUniform1f(loc, f); },
-                               [&](Vec2 v) { glUniform2f(loc, v.x, v.y); },
-                               [&](const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); },
-                               [&](const std::shared_ptr<Texture>& t) {
-                                   glActiveTexture(GL_TEXTURE0 + unit);
-                                   unsigned id = t ? t->storage()->gl_id() : 0;
-                                   glBindTexture(GL_TEXTURE_2D, id ? id : white_);
-                                   glUniform1i(loc, unit++);
-                               },
-                           },
-                           value);
-            }
-            glActiveTexture(GL_TEXTURE0);
-        } else {
-            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+bool Renderer::bind_material(const BatchCommand& cmd, const TargetSpace& space) {
+    Shader* shader =
+        cmd.material && cmd.material->shader() ? cmd.material->shader().get() : default_shader_.get();
+    unsigned program = shader->program();
+    if (program == 0) return false;
+    glUseProgram(program);
+    glUniform4f(shader->uniform_location("u_projection"), space.scale_x, space.scale_y, space.offset_x,
+                space.offset_y);
+    if (cmd.material) {
+        // Materials speak straight alpha; the batch program premultiplied.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform2f(shader->uniform_location("u_screen_pixel_size"), space.pixel.x, space.pixel.y);
+        if (cmd.material->reads_screen()) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, screen_copy_);
         }
-        unsigned tex = cmd.texture ? cmd.texture->gl_id() : white_;
-        glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first_index) * sizeof(std::uint32_t)));
-        ++draw_calls_;
+        int unit = FIRST_MATERIAL_TEXTURE_UNIT;
+        for (const auto& [name, value] : cmd.material->parameters()) {
+            int loc = shader->uniform_location(name);
+            if (loc < 0) continue;
+            std::visit(Overloaded{
+                           [&](float f) { glUniform1f(loc, f); },
+                           [&](Vec2 v) { glUniform2f(loc, v.x, v.y); },
+                           [&](const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); },
+                           [&](const std::shared_ptr<Texture>& t) {
+                               glActiveTexture(GL_TEXTURE0 + unit);
+                               unsigned id = t ? t->storage()->gl_id() : 0;
+                               glBindTexture(GL_TEXTURE_2D, id ? id : white_);
+                               glUniform1i(loc, unit++);
+                           },
+                       },
+                       value);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    } else {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glBindVertexArray(0);
+    unsigned tex = cmd.texture ? cmd.texture->gl_id() : white_;
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);
+    return true;
 }
 
 Image Renderer::read_pixels() const {

@@ -1,7 +1,10 @@
-// Turns sprite batches into GL draw calls on the window or a render target; counts calls and frames.
+// Turns sprite batches into GL draw calls on the window or a render target; counts calls and frames, and
+// keeps the driver at most two frames behind.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -12,6 +15,7 @@ namespace eng {
 
 class RenderTarget;
 class SpriteBatch;
+struct BatchCommand;
 
 class Renderer {
   public:
@@ -34,18 +38,40 @@ class Renderer {
     void render_to_window(const SpriteBatch& batch);
     // Closes the frame: the draw-call count and the frame rate move on.
     void end_frame();
+    // After the window's swap: marks the frame's end in the driver's queue and waits while the frame
+    // before it is still being drawn, so that the driver never holds more than two frames.
+    void frame_swapped();
+    // Waits until the driver has drawn everything it was given.
+    void finish();
 
     // Draw calls issued during the last finished frame.
     int draw_calls() const { return last_draw_calls_; }
     // Frames finished during the last whole second.
     float fps() const { return fps_; }
+    // Frames the driver had still to draw at the last swap, that one included: 2 at most.
+    int frames_in_flight() const { return frames_in_flight_; }
+    // The longest time between two finished frames, in milliseconds, over the last whole second or the
+    // second under way, whichever had the longer one.
+    double worst_frame_ms() const { return std::max(worst_frame_ms_, worst_in_second_ms_); }
     // The window's picture as drawn so far this frame, top row first.
     Image read_pixels() const;
     Image read_pixels(RenderTarget& target) const;
 
   private:
+    // Target pixels (y down) to clip space, and one pixel in texture units: the same for every run of a
+    // batch.
+    struct TargetSpace {
+        float scale_x, scale_y, offset_x, offset_y;
+        Vec2 pixel;
+    };
+
     void draw(const SpriteBatch& batch, Vec2i size, bool top_down);
+    void upload(const SpriteBatch& batch);
+    // The run's program with its uniforms, blending and textures; false when it has no program to draw with.
+    bool bind_material(const BatchCommand& cmd, const TargetSpace& space);
     void copy_screen(Vec2i size);
+    // Scissors a run to its clip, or lifts the scissor for a run without one.
+    void apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down);
 
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
     Vec2i window_size_{0, 0};
@@ -59,6 +85,12 @@ class Renderer {
     float fps_ = 0.0f;
     int frames_in_second_ = 0;
     std::chrono::steady_clock::time_point second_start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point last_frame_end_ = second_start_;
+    double worst_frame_ms_ = 0.0;
+    double worst_in_second_ms_ = 0.0;
+    // The GL fences of the frames swapped and not yet drawn, oldest first.
+    std::deque<void*> fences_;
+    int frames_in_flight_ = 0;
 };
 
 }  // namespace eng

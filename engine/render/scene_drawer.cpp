@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/canvas_item.h"
 #include "engine/core/canvas_layer.h"
@@ -11,8 +12,40 @@
 
 namespace eng {
 
-void SceneDrawer::collect(Node* node, const Transform2D& transform, const Color& modulate, int z,
-                          bool world) {
+namespace {
+
+// The upright bounds of `rect` carried through `t`.
+Rect2 bounds_of(const Rect2& rect, const Transform2D& t) {
+    Vec2 corners[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}), t.xform(rect.end()),
+                       t.xform({rect.position.x, rect.end().y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo, hi - lo};
+}
+
+Rect2 intersection(const Rect2& a, const Rect2& b) {
+    Vec2 lo = glm::max(a.position, b.position);
+    Vec2 hi = glm::max(glm::min(a.end(), b.end()), lo);
+    return {lo, hi - lo};
+}
+
+// Whole pixels: an edge on a pixel's centre line or past it takes that pixel.
+std::optional<PixelRect> to_pixel_rect(const std::optional<Rect2>& clip, const Transform2D& view) {
+    if (!clip) return std::nullopt;
+    Rect2 r = bounds_of(*clip, view);
+    int x0 = static_cast<int>(std::lround(r.position.x));
+    int y0 = static_cast<int>(std::lround(r.position.y));
+    int x1 = static_cast<int>(std::lround(r.end().x));
+    int y1 = static_cast<int>(std::lround(r.end().y));
+    return PixelRect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
+
+void SceneDrawer::collect(Node* node, const Inherited& from, bool world) {
     for (const auto& child_ptr : node->children()) {
         Node* child = child_ptr.get();
         if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
@@ -21,21 +54,27 @@ void SceneDrawer::collect(Node* node, const Transform2D& transform, const Color&
         } else if (auto* view = dynamic_cast<OffscreenView*>(child)) {
             if (world && view->is_active()) views_.push_back(view);
         } else if (auto* item = dynamic_cast<CanvasItem*>(child)) {
-            collect_item(item, transform, modulate, z, world);
+            collect_item(item, from, world);
         } else {
-            collect(child, transform, modulate, z, world);
+            collect(child, from, world);
         }
     }
 }
 
-void SceneDrawer::collect_item(CanvasItem* item, const Transform2D& parent, const Color& modulate, int z,
-                               bool world) {
+void SceneDrawer::collect_item(CanvasItem* item, const Inherited& from, bool world) {
     if (!item->is_visible()) return;
-    Transform2D transform = parent * item->get_transform();
-    Color inherited = modulate * item->modulate();
-    int item_z = item->z_as_relative() ? z + item->z_index() : item->z_index();
-    entries_.push_back({item, transform, inherited * item->self_modulate(), item_z});
-    collect(item, transform, inherited, item_z, world);
+    Inherited own;
+    own.transform = from.transform * item->get_transform();
+    own.modulate = from.modulate * item->modulate();
+    own.z = item->z_as_relative() ? from.z + item->z_index() : item->z_index();
+    own.clip = from.clip;
+    if (item->clips_drawing()) {
+        // Nested clips narrow each other; a clip never widens what an outer one allows.
+        Rect2 mine = bounds_of(item->draw_clip_rect(), own.transform);
+        own.clip = from.clip ? intersection(*from.clip, mine) : mine;
+    }
+    entries_.push_back({item, own.transform, own.modulate * item->self_modulate(), own.z, own.clip});
+    collect(item, own, world);
 }
 
 void SceneDrawer::emit(const Transform2D& view, SpriteBatch& batch) {
@@ -47,8 +86,10 @@ void SceneDrawer::emit(const Transform2D& view, SpriteBatch& batch) {
         canvas.set_transform(view * e.transform);
         canvas.set_modulate(e.modulate);
         canvas.set_material(e.item->material().get());
+        batch.set_clip(to_pixel_rect(e.clip, view));
         e.item->_draw(canvas);
     }
+    batch.set_clip(std::nullopt);
     entries_.clear();
 }
 
@@ -58,8 +99,7 @@ void SceneDrawer::fill_window(Node* root, Vec2 visible_size, const Transform2D& 
     views_.clear();
     entries_.clear();
     if (!root) return;
-    const Color white;
-    collect(root, Transform2D(), white, 0, true);
+    collect(root, Inherited{}, true);
     std::vector<Entry> world;
     world.swap(entries_);
 
@@ -67,7 +107,7 @@ void SceneDrawer::fill_window(Node* root, Vec2 visible_size, const Transform2D& 
                      [](const CanvasLayer* a, const CanvasLayer* b) { return a->layer() < b->layer(); });
     auto draw_layer = [&](CanvasLayer* layer) {
         if (!layer->is_visible()) return;
-        collect(layer, Transform2D(), white, 0, false);
+        collect(layer, Inherited{}, false);
         emit(to_pixels * layer->transform(), batch);
     };
     auto layer = layers_.begin();
@@ -86,20 +126,18 @@ void SceneDrawer::fill_view(OffscreenView& view, SpriteBatch& batch) {
     if (CanvasItem* source = view.source()) {
         // The source keeps its place in the world and inherits from its canvas parent, but only its own
         // visibility counts: a collage whose screen group is hidden can still be pictured.
-        Transform2D parent;
-        Color modulate;
-        int z = 0;
+        Inherited from;
         for (Node* n = source->parent(); n != nullptr && !dynamic_cast<CanvasLayer*>(n); n = n->parent()) {
             if (auto* holder = dynamic_cast<CanvasItem*>(n)) {
-                parent = holder->get_global_transform();
-                modulate = holder->global_modulate();
-                z = holder->effective_z_index();
+                from.transform = holder->get_global_transform();
+                from.modulate = holder->global_modulate();
+                from.z = holder->effective_z_index();
                 break;
             }
         }
-        collect_item(source, parent, modulate, z, false);
+        collect_item(source, from, false);
     } else {
-        collect(&view, Transform2D(), Color(), 0, false);
+        collect(&view, Inherited{}, false);
     }
     Camera2D* camera = Camera2D::current_of(&view);
     emit(camera ? camera->canvas_transform(Vec2(view.size())) : Transform2D(), batch);

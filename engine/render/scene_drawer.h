@@ -2,6 +2,7 @@
 // and every active offscreen view into its own target.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -31,14 +32,23 @@ class SceneDrawer {
                     const Transform2D& to_pixels);
 
   private:
+    // What an item inherits from the items above it in the walk.
+    struct Inherited {
+        Transform2D transform;
+        Color modulate;
+        int z = 0;
+        // In the walk's units (before the view); none while no clipping item lies above.
+        std::optional<Rect2> clip;
+    };
     struct Entry {
         CanvasItem* item;
         Transform2D transform;
         Color modulate;
         int z;
+        std::optional<Rect2> clip;
     };
-    void collect(Node* node, const Transform2D& transform, const Color& modulate, int z, bool world);
-    void collect_item(CanvasItem* item, const Transform2D& parent, const Color& modulate, int z, bool world);
+    void collect(Node* node, const Inherited& from, bool world);
+    void collect_item(CanvasItem* item, const Inherited& from, bool world);
     void emit(const Transform2D& view, SpriteBatch& batch);
 
     std::vector<Entry> entries_;

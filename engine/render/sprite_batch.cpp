@@ -19,13 +19,15 @@ void SpriteBatch::clear() {
     vertex_count_ = 0;
     index_count_ = 0;
     commands_.clear();
+    clip_.reset();
 }
 
 BatchVertex* SpriteBatch::reserve(TextureStorage* texture, ShaderMaterial* material,
                                   std::uint32_t vertex_count, std::uint32_t index_count, bool copy_screen) {
     if (copy_screen || commands_.empty() || commands_.back().texture != texture ||
-        commands_.back().material != material) {
-        commands_.push_back({texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen});
+        commands_.back().material != material || commands_.back().clip != clip_) {
+        commands_.push_back(
+            {texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen, clip_});
     }
     commands_.back().index_count += index_count;
     if (vertex_count_ + vertex_count > vertices_.size()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,13 +20,23 @@ struct BatchVertex {
     Vec2 local;           // the item's own coordinates, for shader materials
 };
 
-// One draw call: a run of triangles sharing texture and material.
+// A rectangle of whole target pixels, y down from the target's top row.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// One draw call: a run of triangles sharing texture, material and clip.
 struct BatchCommand {
     TextureStorage* texture;   // null draws untextured (white)
     ShaderMaterial* material;  // null draws with the batch program
     std::uint32_t first_index;
     std::uint32_t index_count;
-    bool copy_screen;  // take a copy of the frame so far before this run
+    bool copy_screen;                              // take a copy of the frame so far before this run
+    std::optional<PixelRect> clip = std::nullopt;  // pixels outside it stay untouched
 };
 
 class SpriteBatch {
@@ -33,9 +44,14 @@ class SpriteBatch {
     // Empties the batch, keeping its memory for the next frame.
     void clear();
 
+    // Following draws touch only the pixels of `clip` (none: the whole target); a change starts a new run.
+    void set_clip(const std::optional<PixelRect>& clip) { clip_ = clip; }
+    const std::optional<PixelRect>& clip() const { return clip_; }
+
     // Room for `vertex_count` vertices and `index_count` indices in the run of this texture and material,
-    // starting a new run when they differ from the last one or when `new_run` is asked. Returns the first
-    // new vertex; indices given to push_index are relative to it.
+    // starting a new run when they differ from the last one or when `copy_screen` is asked. Returns the
+    // first new vertex. The caller writes the indices into `reserved_indices()` as vertex numbers of the
+    // whole batch: the first new vertex is number `reserved_base()`.
     BatchVertex* reserve(TextureStorage* texture, ShaderMaterial* material, std::uint32_t vertex_count,
                          std::uint32_t index_count, bool copy_screen = false);
     std::uint32_t* reserved_indices() { return indices_.data() + index_count_ - reserve_indices_; }
@@ -58,6 +74,7 @@ class SpriteBatch {
     std::size_t vertex_count_ = 0;
     std::size_t index_count_ = 0;
     std::vector<BatchCommand> commands_;
+    std::optional<PixelRect> clip_;
     std::uint32_t reserve_base_ = 0;
     std::uint32_t reserve_indices_ = 0;
 };

@@ -42,11 +42,15 @@ class Window {
     bool vsync() const { return vsync_; }
     void set_vsync(bool on);
     bool has_focus() const;
+    // Hidden or minimised: nothing of it shows.
+    bool hidden() const;
+    // The refresh rate of the screen the window is on, in Hz; 0 when the system does not say.
+    int refresh_rate() const;
     // The index of the display the window is on.
     int display_index() const;
 
     Renderer& renderer() { return *renderer_; }
-    // Shows the frame drawn since the last swap.
+    // Shows the frame drawn since the last swap; returns once at most two frames wait in the driver.
     void swap();
     SDL_Window* sdl_window() const { return window_; }
 

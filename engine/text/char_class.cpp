@@ -61,4 +61,26 @@ bool no_break_before(char32_t cp) {
     }
 }
 
+bool no_break_after(char32_t cp) {
+    switch (cp) {
+        case U'(':
+        case U'[':
+        case U'{':
+        case 0x2018:  // ‘
+        case 0x201C:  // “
+        case 0x3008:  // 〈
+        case 0x300A:  // 《
+        case 0x300C:  // 「
+        case 0x300E:  // 『
+        case 0x3010:  // 【
+        case 0x3014:  // 〔
+        case 0xFF08:  // （
+        case 0xFF3B:  // ［
+        case 0xFF5B:  // ｛
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace eng::char_class

@@ -13,6 +13,8 @@ bool is_strong(char32_t cp);
 bool breaks_around(char32_t cp);
 // Closing punctuation that must not start a line.
 bool no_break_before(char32_t cp);
+// Opening brackets and quotes that must not end a line: they stay with the character after them.
+bool no_break_after(char32_t cp);
 bool is_space(char32_t cp);
 
 }  // namespace eng::char_class

@@ -1,6 +1,7 @@
 #include "engine/text/font_face.h"
 
 #include <ft2build.h>
+#include <hb-ft.h>
 
 #include "engine/core/log.h"
 #include FT_FREETYPE_H
@@ -71,7 +72,19 @@ std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file, int 
     return shared;
 }
 
-FontFace::~FontFace() { FT_Done_Face(face_); }
+FontFace::~FontFace() {
+    for (auto& [size, font] : shaping_fonts_) hb_font_destroy(font);
+    FT_Done_Face(face_);
+}
+
+hb_font_t* FontFace::shaping_font(int pixel_size) {
+    if (auto it = shaping_fonts_.find(pixel_size); it != shaping_fonts_.end()) return it->second;
+    use_size(pixel_size);
+    // The font takes its scale from the face's size at this moment.
+    hb_font_t* font = hb_ft_font_create_referenced(face_);
+    shaping_fonts_.emplace(pixel_size, font);
+    return font;
+}
 
 bool FontFace::has_glyph(char32_t codepoint) const { return FT_Get_Char_Index(face_, codepoint) != 0; }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 struct FT_FaceRec_;
 using FT_Face = FT_FaceRec_*;
+struct hb_font_t;
 
 namespace eng {
 
@@ -31,6 +33,10 @@ class FontFace {
     void use_size(int pixel_size);
     FaceMetrics metrics(int pixel_size);
     FT_Face handle() const { return face_; }
+    // The HarfBuzz font of this face at a pixel size, made on first use and kept: making one reads the
+    // face's layout tables afresh, which costs far more than shaping a label. Select the size with
+    // `use_size` before shaping with it, since its glyph advances are read from the face as it stands.
+    hb_font_t* shaping_font(int pixel_size);
     const std::string& name() const { return name_; }
 
   private:
@@ -38,6 +44,7 @@ class FontFace {
     FT_Face face_;
     std::string name_;
     int current_size_ = 0;
+    std::map<int, hb_font_t*> shaping_fonts_;
 };
 
 }  // namespace eng

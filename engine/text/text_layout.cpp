@@ -122,7 +122,8 @@ void TextLayout::wrap_paragraph(const ShapedLine& paragraph, std::u32string_view
     }
     auto can_break_before = [&](std::size_t j) {
         char32_t prev = text[j - 1], next = text[j];
-        if (char_class::is_space(next) || char_class::no_break_before(next)) {
+        if (char_class::is_space(next) || char_class::no_break_before(next) ||
+            char_class::no_break_after(prev)) {
             return false;
         }
         return char_class::is_space(prev) || prev == U'-' || char_class::breaks_around(prev) ||
@@ -177,6 +178,8 @@ void TextLayout::wrap_paragraph(const ShapedLine& paragraph, std::u32string_view
             continue;
         }
         std::size_t cut = last_break > line_start ? last_break : j;
+        // Cut inside a word too long for the box: an opening mark still goes down with what follows it.
+        if (cut == j && cut > line_start + 1 && char_class::no_break_after(text[cut - 1])) --cut;
         emit(line_start, cut);
         line_start = cut;
         last_break = cut;

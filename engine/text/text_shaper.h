@@ -1,4 +1,5 @@
-// Shapes runs of text with libraqm: bidi reordering, script shaping and a face per run from the font's chain.
+// Shapes runs of text with FriBidi and HarfBuzz: bidi reordering, script shaping and a face per run from the
+// font's chain.
 #pragma once
 
 #include <cstdint>

@@ -158,6 +158,9 @@ class Control : public CanvasItem {
     bool is_pointer_over() const;
     // Children outside this control's rectangle are out of the pointer's reach (scrolled-away content).
     virtual bool clips_contents() const { return false; }
+    // A control that clips its contents from the pointer cuts their drawing at its edges too.
+    bool clips_drawing() const override { return clips_contents(); }
+    Rect2 draw_clip_rect() const override { return {Vec2(0.0f), size_}; }
     // A point in the control's own units (0,0 at its top left).
     virtual bool has_point(Vec2 local) const;
     // Pointer, key and action events for this control: pointer events in its own units, key and action events

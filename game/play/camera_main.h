@@ -18,7 +18,7 @@
 #include "engine/platform/display_scaling.h"
 #include "engine/render/camera_2d.h"
 #include "game/play/camera_main_hooks.h"
-#include "game/services/game_active_listener.h"
+#include "game/flow/game_active_listener.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/play/spotlight.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/widgets/button_minimum.h"
 #include "game/widgets/timer_label.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/task.h"
 #include "engine/input/controller_icons.h"
 #include "game/play/patchwork_data_cache.h"
-#include "game/services/game_active_listener.h"
+#include "game/flow/game_active_listener.h"
 
 namespace eng {
 class BaseButton;

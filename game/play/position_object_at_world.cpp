@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/play/camera_main.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/data/user_data.h"
 #include "engine/platform/os.h"
 #include "game/services/engine_platform_services.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/static_scripts.h"
 
 namespace game {

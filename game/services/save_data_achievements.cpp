@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/save_data.h"
 
 namespace game {

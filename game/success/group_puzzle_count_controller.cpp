@@ -3,7 +3,7 @@
 #include "engine/core/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/save_data.h"
 
 namespace game {

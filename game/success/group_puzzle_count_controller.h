@@ -7,8 +7,8 @@
 #include "engine/core/math.h"
 #include "engine/core/task.h"
 #include "engine/ui/control.h"
-#include "game/services/puzzle_count_flow_group.h"
-#include "game/services/puzzle_count_group_protocol.h"
+#include "game/flow/puzzle_count_flow_group.h"
+#include "game/flow/puzzle_count_group_protocol.h"
 
 namespace eng {
 class Label;

@@ -7,7 +7,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "game/services/audio_manager.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/save_data.h"
 #include "game/success/success_puzzle_piece.h"
 #include "game/widgets/black_background.h"

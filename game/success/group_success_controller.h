@@ -8,7 +8,7 @@
 
 #include "engine/core/node_2d.h"
 #include "engine/core/task.h"
-#include "game/services/success_flow_group.h"
+#include "game/flow/success_flow_group.h"
 #include "game/success/success_scoring.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 
 namespace game {
 

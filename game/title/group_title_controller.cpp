@@ -11,9 +11,9 @@
 #include "engine/platform/os.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/base_button.h"
+#include "game/flow/flow_controller.h"
 #include "game/resources/expansion_set_resource.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
-#include "game/services/flow_controller.h"
 #include "game/services/resolution_monitor.h"
 #include "game/services/save_data.h"
 #include "game/static_scripts.h"
@@ -197,14 +197,14 @@ void GroupTitleController::show_buttons() {
         button_quit->set_visible(eng::Os::has_feature("pc") && !capture);
     }
     if (button_play) button_play->show();
+    if (button_options) button_options->show();
+    if (button_language) button_language->show();
     // A menu's button shows once its screen is part of the game.
     auto show_if = [](eng::BaseButton* button, const eng::Ref<eng::Node>& group) {
         if (button) button->set_visible(static_cast<bool>(group));
     };
     if (flow) {
-        show_if(button_options, flow->group_options);
         show_if(button_achievements, flow->group_achievements);
-        show_if(button_language, flow->group_language);
     }
     if (button_expansion && StaticScripts::supported_expansions().size() > 1) button_expansion->show();
     if (button_replay_puzzle && replay_unlocked() && flow && flow->group_puzzle_select)

@@ -9,8 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/render/sprite.h"
-#include "game/services/title_flow_group.h"
-#include "game/services/title_group_protocol.h"
+#include "game/flow/title_flow_group.h"
+#include "game/flow/title_group_protocol.h"
 
 namespace eng {
 class BaseButton;

@@ -5,7 +5,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/color_rect.h"
-#include "game/services/flash_screen_protocol.h"
+#include "game/flow/flash_screen_protocol.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/gui.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/save_data.h"
 #include "tests/game/services/frame_harness.h"
 

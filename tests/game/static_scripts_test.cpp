@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/platform/content_root.h"
+#include "engine/text/text_shaper.h"
 
 namespace {
 
@@ -44,6 +48,42 @@ TEST(StaticScriptsTest, FontGroupsIgnoreCaseAndFallBackToLatin) {
         {"klingon", "assets/fonts/latin.ttf"},    {"arabic ", "assets/fonts/latin.ttf"},
     };
     for (const auto& c : cases) EXPECT_EQ(StaticScripts::font_path_by_group(c.group), c.path) << c.group;
+}
+
+TEST(StaticScriptsTest, EachCjkLanguageTakesItsOwnFaceOfTheCollection) {
+    const struct {
+        const char* language;
+        int face;
+    } cases[] = {{"ja", 0},    {"ko", 1},    {"ko_KR", 1}, {"zh_CN", 2}, {"zh", 2}, {"zh-Hans", 2},
+                 {"zh_TW", 3}, {"zh_HK", 4}, {"en", 0},    {"ar", 0},    {"", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StaticScripts::cjk_face_for_language(c.language), c.face) << c.language;
+}
+
+// Chinese drawn with the Japanese face takes Japanese glyph forms for characters such as these.
+TEST(StaticScriptsTest, ChineseTextIsDrawnWithTheSimplifiedChineseGlyphs) {
+    const std::filesystem::path before = eng::content_root();
+    eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
+    auto glyphs = [](const eng::Font& font) {
+        std::vector<unsigned> out;
+        for (const auto& g : eng::TextShaper::shape(font, 32, U"独角兽 兔子 与 心", 0, false).glyphs)
+            out.push_back(g.index);
+        return out;
+    };
+    for (const char* group : {"asia", "latin"}) {
+        auto japanese = StaticScripts::get_font_by_group(group, "ja");
+        auto chinese = StaticScripts::get_font_by_group(group, "zh_CN");
+        ASSERT_TRUE(japanese && chinese) << group;
+        auto simplified = eng::Font::load(PATCHWORK_TEST_CONTENT_DIR "/assets/fonts/asia_hangul.ttf", 2);
+        ASSERT_TRUE(simplified);
+        ASSERT_NE(simplified->primary()->name().find("SC"), std::string::npos)
+            << simplified->primary()->name();
+        EXPECT_EQ(glyphs(*chinese), glyphs(*simplified)) << group;
+        EXPECT_NE(glyphs(*japanese), glyphs(*chinese)) << group;
+        const std::vector<unsigned> ja = glyphs(*japanese), zh = glyphs(*chinese);
+        for (std::size_t i : {1u, 7u, 9u}) EXPECT_NE(ja[i], zh[i]) << group << " character " << i;
+    }
+    eng::set_content_root(before);
 }
 
 TEST(StaticScriptsTest, SnakeToPascalDropsEmptyPartsAndCapitalises) {

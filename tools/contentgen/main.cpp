@@ -170,6 +170,9 @@ int main(int argc, char** argv) {
     }
     if (!write_credits(out / "credits.txt", *sources)) return 1;
     if (!UiIcons::build(art / "ui", out / "assets" / "ui")) return 1;
+    if (!UiIcons::build(art / "ui" / "achievements", out / "assets" / "ui" / "achievements",
+                        UiIcons::ACHIEVEMENT_LONG_SIDE))
+        return 1;
 
     // The title collage lays out the title images just written.
     std::vector<TitleCollageBuilder::Entry> collage_entries;

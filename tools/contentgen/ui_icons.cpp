@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace contentgen {
 
-bool UiIcons::build(const fs::path& svg_folder, const fs::path& out_folder) {
+bool UiIcons::build(const fs::path& svg_folder, const fs::path& out_folder, double long_side) {
     std::error_code ec;
     if (!fs::is_directory(svg_folder, ec)) return true;
     std::vector<fs::path> pictures;
@@ -22,7 +22,7 @@ bool UiIcons::build(const fs::path& svg_folder, const fs::path& out_folder) {
     for (const fs::path& svg : pictures) {
         SvgRasterizer rasterizer(svg);
         if (!rasterizer.ok()) return false;
-        SpriteImage image = rasterizer.render(LONG_SIDE, 0.0);
+        SpriteImage image = rasterizer.render(long_side, 0.0);
         if (image.empty()) {
             eng::logf("contentgen: the icon {} drew nothing", svg.string());
             return false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/shader_material.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/render/texture.h"
@@ -122,5 +124,50 @@ TEST(Canvas, CirclesAndArcsStayWithinTheirRadiusAndFeatherOnePixel) {
     canvas.draw_arc({0, 0}, 10, 1, 1, 0, eng::Color());
     EXPECT_TRUE(batch.vertices().empty());
 }
+
+struct ClearQuadCase {
+    const char* name;
+    eng::Color color;
+    eng::Color canvas_modulate;
+    bool textured;
+    bool with_material;
+    bool drawn;
+};
+void PrintTo(const ClearQuadCase& c, std::ostream* os) { *os << c.name; }
+
+class CanvasClearQuads : public testing::TestWithParam<ClearQuadCase> {};
+
+// A quad of the batch program with no alpha leaves the target as it was, so it costs the driver nothing:
+// such quads are left out. A material decides its own colours and always draws.
+TEST_P(CanvasClearQuads, LeftOutOnlyWhenTheyCannotShow) {
+    const ClearQuadCase& c = GetParam();
+    auto tex = blank();
+    auto material = std::make_shared<eng::ShaderMaterial>(
+        eng::Shader::from_source("void main(){ frag_color = vec4(1.0); }", "opaque"));
+    eng::SpriteBatch batch;
+    eng::Canvas canvas(batch);
+    canvas.set_modulate(c.canvas_modulate);
+    if (c.with_material) canvas.set_material(material.get());
+    if (c.textured) {
+        canvas.draw_texture(*tex, {}, c.color);
+    } else {
+        canvas.draw_rect({0, 0, 10, 10}, c.color);
+    }
+    EXPECT_EQ(batch.vertices().size(), c.drawn ? 4u : 0u);
+    EXPECT_EQ(batch.commands().size(), c.drawn ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasClearQuads,
+    testing::Values(
+        ClearQuadCase{"clear_rect", eng::Color(1, 1, 1, 0), eng::Color(), false, false, false},
+        ClearQuadCase{"clear_texture", eng::Color(1, 1, 1, 0), eng::Color(), true, false, false},
+        ClearQuadCase{"rect_faded_by_the_item", eng::Color(1, 0, 0, 1), eng::Color(1, 1, 1, 0), false, false,
+                      false},
+        ClearQuadCase{"below_half_a_step", eng::Color(1, 1, 1, 0.001f), eng::Color(), true, false, false},
+        ClearQuadCase{"one_step_of_alpha", eng::Color(1, 1, 1, 1.0f / 255), eng::Color(), true, false, true},
+        ClearQuadCase{"clear_rect_with_material", eng::Color(1, 1, 1, 0), eng::Color(), false, true, true},
+        ClearQuadCase{"clear_texture_with_material", eng::Color(1, 1, 1, 0), eng::Color(), true, true, true}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,65 @@ TEST_F(SceneDrawerTest, OffscreenViewsDrawTheirOwnPartThroughTheirOwnCamera) {
     view->set_active(false);
     fill();
     EXPECT_TRUE(drawer_.views().empty());
+}
+
+// An item that cuts its subtree's drawing to a rectangle of its own and fills that rectangle.
+struct ClipBox : eng::Node2D {
+    ClipBox(std::string name, eng::Rect2 rect) : Node2D(std::move(name)), rect(rect) {}
+    eng::Rect2 rect;
+    bool clips_drawing() const override { return true; }
+    eng::Rect2 draw_clip_rect() const override { return rect; }
+    void _draw(eng::Canvas& canvas) override { canvas.draw_rect(rect, eng::Color()); }
+};
+
+// Fills a rectangle, without clipping anything.
+struct Fill : eng::Node2D {
+    using Node2D::Node2D;
+    void _draw(eng::Canvas& canvas) override { canvas.draw_rect({0, 0, 10, 10}, eng::Color()); }
+};
+
+TEST_F(SceneDrawerTest, ClipsCutTheirSubtreesNestInsideEachOtherAndEndWithThem) {
+    auto* layer = tree_.root()->add<eng::CanvasLayer>("layer");
+    auto* outer = layer->add<ClipBox>("outer", eng::Rect2(0, 0, 100, 50));
+    outer->set_position({10, 10});
+    auto* inner = outer->add<ClipBox>("inner", eng::Rect2(0, 0, 100, 100));
+    inner->set_position({50, 20});
+    inner->add<Fill>("deep")->set_position({5, 5});
+    // Raised above its siblings by z, it still keeps its ancestors' clip.
+    auto* raised = outer->add<Fill>("raised");
+    raised->set_z_index(3);
+    layer->add<Fill>("after");
+    // A turned clip cuts to its upright bounds.
+    auto* turned = layer->add<ClipBox>("turned", eng::Rect2(-10, -10, 20, 20));
+    turned->set_position({300, 100});
+    turned->set_rotation(0.7853982f);
+
+    eng::Transform2D to_pixels;
+    to_pixels.x = {2, 0};
+    to_pixels.y = {0, 2};
+    fill({400, 200}, to_pixels);
+    using Clip = std::optional<eng::PixelRect>;
+    std::vector<Clip> clips;
+    for (const eng::BatchCommand& cmd : batch_.commands()) clips.push_back(cmd.clip);
+    // In pixels (twice the layer's units): outer (10,10)-(110,60); inner (60,30)-(160,130) cut by outer.
+    const Clip outer_px = eng::PixelRect{20, 20, 200, 100};
+    const Clip inner_px = eng::PixelRect{120, 60, 100, 60};
+    const float half_diagonal = 10.0f * std::sqrt(2.0f);
+    const int lo = static_cast<int>(std::lround(2 * (300 - half_diagonal)));
+    const int hi = static_cast<int>(std::lround(2 * (300 + half_diagonal)));
+    const int top = static_cast<int>(std::lround(2 * (100 - half_diagonal)));
+    const Clip turned_px = eng::PixelRect{lo, top, hi - lo, hi - lo};
+    // outer, inner and deep at z 0 (inner and deep share a run), after, turned, then raised at z 3.
+    EXPECT_EQ(clips, (std::vector<Clip>{outer_px, inner_px, std::nullopt, turned_px, outer_px}));
+    ASSERT_EQ(batch_.commands().size(), 5u);
+    EXPECT_EQ(batch_.commands()[1].index_count, 12u);
+
+    // A clip outside the one around it leaves nothing to draw on, rather than escaping it.
+    inner->set_position({200, 0});
+    fill({400, 200}, to_pixels);
+    ASSERT_GE(batch_.commands().size(), 2u);
+    ASSERT_TRUE(batch_.commands()[1].clip.has_value());
+    EXPECT_EQ(batch_.commands()[1].clip->width, 0);
 }
 
 TEST(Sprite, RectFollowsCentringOffsetAndRegion) {

@@ -55,6 +55,47 @@ TEST(TextLayoutTest, WrapsAtWordsAndBetweenIdeographs) {
     }
 }
 
+// An opening bracket or quote stays with what follows it, as Japanese and Chinese typesetting wants.
+TEST(TextLayoutTest, OpeningMarksNeverEndALine) {
+    std::vector<std::u32string> texts = {
+        U"ヒントなしで「すばらしい」を獲得する。",  // the real "no hint" texts
+        U"ヒントなしで「すばらしい」！",
+        U"不用提示获得“优秀”。",
+        U"不用提示也获得了“优秀”！",
+    };
+    const std::u32string marks = U"「『（(“‘《【[";
+    for (char32_t mark : marks) {
+        texts.push_back(U"ヒントなしで" + std::u32string(1, mark) + U"すばらしいを獲得");
+        texts.push_back(U"不用提示获得" + std::u32string(1, mark) + U"优秀了不用提示");
+        texts.push_back(U"Won it " + std::u32string(1, mark) + U"excellent and more");
+    }
+    for (const std::u32string& text : texts) {
+        for (int size = 20; size <= 32; size += 4) {
+            for (float width : {120.0f, 200.0f, 300.0f}) {
+                eng::TextLayout layout;
+                layout.set_font(chain_font());
+                layout.set_font_size(size);
+                layout.set_text(eng::utf8::encode(text));
+                layout.set_wrap_width(width);
+                const std::string where = eng::utf8::encode(text) + " at " + std::to_string(int(width)) +
+                                          " px, size " + std::to_string(size);
+                std::u32string joined;
+                for (std::size_t i = 0; i < layout.lines().size(); ++i) {
+                    std::u32string line = eng::utf8::decode(line_text(layout, i));
+                    ASSERT_FALSE(line.empty()) << where;
+                    EXPECT_EQ(marks.find(line.back()), std::u32string::npos)
+                        << where << ": line " << i << " ends with an opening mark";
+                    joined += line;
+                }
+                std::u32string without_spaces = text;
+                std::erase(without_spaces, U' ');
+                std::erase(joined, U' ');
+                EXPECT_EQ(joined, without_spaces) << where;
+            }
+        }
+    }
+}
+
 TEST(TextLayoutTest, AWordWiderThanTheBoxIsCutWhereItOverflows) {
     eng::TextLayout layout;
     layout.set_font(chain_font());

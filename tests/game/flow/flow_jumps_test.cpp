@@ -1,7 +1,7 @@
 // The jumps as timelines: every step of each caller's variant, at the time the frame clock reaches it.
 #include <gtest/gtest.h>
 
-#include "game/services/flow_controller_jumps.h"
+#include "game/flow/flow_controller_jumps.h"
 #include "tests/game/flow/recording_flow_scene.h"
 #include "tests/game/services/frame_harness.h"
 
@@ -257,12 +257,6 @@ TEST_F(FlowJumpsTest, FromTheSuccessScreenIntoTheNextPlay) {
         eng::RandomSource::global().script_ints({0, 1});
         timeline.restart();
         EXPECT_EQ(drive(flow().jump_to_game("GroupSuccess", ""), 9.0), c.lines);
-        // Until the puzzle is built, enough pieces lead to the same way.
-        flow().current_patchwork_info =
-            flow().get_patchwork_unlock_order("zandrel")->patchwork_unlock_order[0];
-        eng::RandomSource::global().script_ints({0, 1});
-        timeline.restart();
-        EXPECT_EQ(drive(flow().jump_to_puzzle_game("GroupSuccess", "", -1), 9.0), c.lines);
     }
 }
 
@@ -316,6 +310,13 @@ TEST_F(FlowJumpsTest, FromAPlayToTheSuccessScreen) {
         (Lines{"0.00 music.stop_music(0.50)", "0.00 game_active(false)", "0.00 play.hide_buttons",
                "1.00 camera.do_zoom_out(1.00)", "1.00 music.play_success_music", "1.00 counter.show_group",
                "1.00 success.show_group", "3.00 play.hide_timer_and_objects"}));
+}
+
+TEST_F(FlowJumpsTest, FromTheTitleIntoTheAchievementsList) {
+    // The counter shrinks away alongside; the list's opening is started once the logo has gone, not awaited.
+    EXPECT_EQ(drive(flow().jump_to_achievements("GroupTitle"), 0.75),
+              (Lines{"0.00 counter.hide_group", "0.00 title.hide_buttons", "0.00 title.hide_logo",
+                     "0.50 GroupAchievements.show_group"}));
 }
 
 TEST_F(FlowJumpsTest, QuestionsNotBuiltYetAnswerAtOnce) {

@@ -26,7 +26,7 @@
 #include "game/game_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
-#include "game/services/flow_controller.h"
+#include "game/flow/flow_controller.h"
 #include "game/services/save_data.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_success_controller.h"

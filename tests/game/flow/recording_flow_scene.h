@@ -4,14 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_tree.h"
 #include "engine/data/record_value.h"
+#include "game/flow/flow_scene.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
-#include "game/services/flow_scene.h"
 #include "game/services/save_data.h"
 
 namespace test {
@@ -131,6 +132,12 @@ struct RecordingCounter : game::PuzzleCountFlowGroup {
 struct RecordingPuzzle : game::PuzzleFlowGroup {
     explicit RecordingPuzzle(Timeline& t) : t(t) {}
     Timeline& t;
+    bool fails = false;
+    // As long as the real intro.
+    eng::Task show_group(std::string name, int pieces, bool replay) override {
+        return t.lasting(fmt::format("puzzle.show_group({},{},{})", name, pieces, replay), fails ? 0.0 : 2.5);
+    }
+    bool open_failed() const override { return fails; }
     eng::Task hide_group() override { return t.lasting("puzzle.hide_group", 1.0); }
     eng::Task hide_group_solved() override { return t.lasting("puzzle.hide_group_solved", 1.0); }
 };
@@ -139,7 +146,16 @@ struct RecordingMenu : game::MenuFlowGroup {
     explicit RecordingMenu(Timeline& t) : t(t) {}
     Timeline& t;
     std::string name;
-    eng::Task hide_group() override { return t.lasting(name + ".hide_group", 0.5); }
+    // How long each menu's show and hide take, by node name; a menu not named takes 1 s to show, 0.5 s to
+    // hide.
+    std::map<std::string, double, std::less<>> show_seconds;
+    std::map<std::string, double, std::less<>> hide_seconds;
+    eng::Task show_group() override { return t.lasting(name + ".show_group", seconds(show_seconds, 1.0)); }
+    eng::Task hide_group() override { return t.lasting(name + ".hide_group", seconds(hide_seconds, 0.5)); }
+    double seconds(const std::map<std::string, double, std::less<>>& table, double otherwise) const {
+        auto found = table.find(name);
+        return found == table.end() ? otherwise : found->second;
+    }
 };
 
 struct RecordingCamera : game::FlowCamera {

@@ -138,10 +138,9 @@ TEST_F(GroupTitleFixture, ButtonsShowByBuildAndArguments) {
         EXPECT_TRUE(title->button_play->is_visible());
         EXPECT_EQ(title->button_quit->is_visible(), c.quit);
         EXPECT_EQ(title->button_expansion->is_visible(), c.expansion_switch);
-        // A menu's button shows once its screen is part of the game: here the achievements list only.
-        EXPECT_FALSE(title->button_options->is_visible());
+        EXPECT_TRUE(title->button_options->is_visible());
         EXPECT_TRUE(title->button_achievements->is_visible());
-        EXPECT_FALSE(title->button_language->is_visible());
+        EXPECT_TRUE(title->button_language->is_visible());
         title->hide_buttons();
         EXPECT_FALSE(title->ui->is_visible());
         EXPECT_FALSE(title->button_play->is_visible());

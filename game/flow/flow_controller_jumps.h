@@ -1,0 +1,66 @@
+// The transitions of a play: the return to the title from every caller, the way into a play from the title,
+// the success screen or a solved puzzle, and the way from a play to the success screen. The menu, puzzle and
+// quit flows whose screens are not built yet lead into these.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/task.h"
+#include "game/flow/flow_jumps.h"
+#include "game/flow/flow_scene.h"
+
+namespace game {
+
+class FlowController;
+
+class FlowControllerJumps : public FlowJumps {
+  public:
+    // T(x) while reduced motion is on.
+    static constexpr double REDUCED_MOTION_SECONDS = 0.01;
+
+    explicit FlowControllerJumps(std::unique_ptr<FlowScene> scene);
+
+    FlowScene& scene() const { return *scene_; }
+    // x seconds, or 0.01 while reduced motion is on; read when a jump reaches its step.
+    static double T(double x);
+
+    eng::Task jump_to_title(std::string caller) override;
+    eng::Task jump_to_game(std::string caller, std::string patchwork_name) override;
+    eng::Task jump_to_success(std::string caller) override;
+    eng::Task jump_to_puzzle_game(std::string caller, std::string patchwork_name, int pieces) override;
+    eng::Task jump_to_achievements(std::string caller) override;
+    // Into the options, the credits and the language screen (flow_controller_menu_jumps.cpp).
+    eng::Task jump_to_options(std::string caller) override;
+    eng::Task jump_to_credits(std::string caller) override;
+    eng::Task jump_to_language(std::string caller) override;
+    // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
+    eng::Task jump_to_puzzle_game_select(std::string caller) override;
+    void final_puzzle_just_solved() override;
+    // Until the confirm dialog is built: quits at once.
+    void confirm_app_quit() override;
+    // Until the confirm dialog is built: back to the title at once, from the group that asked.
+    void confirm_game_quit(std::string group_name) override;
+
+  private:
+    // Bound to the flow controller, so a jump under way ends with it.
+    static eng::Task title_jump(FlowController& flow, FlowScene& scene, std::string caller);
+    static eng::Task game_jump(FlowController& flow, FlowScene& scene, std::string caller,
+                               std::string patchwork_name);
+    static eng::Task success_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task achievements_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task options_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task credits_jump(FlowController& flow, FlowScene& scene);
+    static eng::Task language_jump(FlowController& flow, FlowScene& scene, std::string caller);
+    // The patchwork could not be chosen or prepared: the title comes back instead of a play.
+    static eng::Task back_to_title(FlowController& flow, FlowScene& scene);
+    static eng::Task puzzle_jump(FlowController& flow, FlowScene& scene, std::string caller,
+                                 std::string patchwork_name, int pieces);
+    // The puzzle to open is gone or has no picture: the collage undims and the title comes back.
+    static eng::Task unopened_puzzle_to_title(FlowController& flow, FlowScene& scene);
+    static FlowController* flow(const char* operation);
+
+    std::unique_ptr<FlowScene> scene_;
+};
+
+}  // namespace game

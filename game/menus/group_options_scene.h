@@ -1,0 +1,26 @@
+// Builds the options screen group: a dimmed screen, the heading, the eight toggles in as many columns as
+// the width holds, a row of the language and credits buttons and OK, and the version in a corner.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+
+namespace game {
+
+class GroupOptionsController;
+
+class GroupOptionsScene {
+  public:
+    static constexpr float TOGGLE_WIDTH = 380.0f;
+    static constexpr int TOGGLE_FONT_SIZE = 24;
+    static constexpr int HEADING_FONT_SIZE = 40;
+    static constexpr int VERSION_FONT_SIZE = 20;
+    static constexpr float EDGE_MARGIN = 24.0f;
+    // Over the collage, so the texts stand out from it.
+    static constexpr eng::Color DIM_COLOR{0.05f, 0.06f, 0.12f, 0.62f};
+
+    static std::unique_ptr<GroupOptionsController> build();
+};
+
+}  // namespace game
