@@ -6,12 +6,13 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/content_root.h"
+#include "engine/platform/line_reader.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/os.h"
 #include "engine/platform/project_settings.h"
+#include "game/debug/capture_script.h"
 #include "game/game_arguments.h"
-#include "game/game_scene.h"
-#include "game/game_setup.h"
+#include "game/main_scene.h"
 
 namespace {
 
@@ -47,11 +48,18 @@ int main(int argc, char** argv) {
     const eng::ProjectSettings& settings = eng::ProjectSettings::current();
     eng::WindowOptions window;
     window.size = {settings.window_override_width, settings.window_override_height};
+    // A capture run is driven by a script on standard input; it outlives the tree that reads it.
+    std::unique_ptr<eng::LineReader> capture_commands;
     eng::MainLoop loop;
     if (!loop.open(window)) return 1;
     loop.display().set_design_viewport({static_cast<float>(settings.design_viewport_width),
                                         static_cast<float>(settings.design_viewport_height)});
-    game::setup_game(loop.tree(), game::GameScene::setup());
+    if (!game::start_main_scene(loop.tree(), game::main_scene_name())) return 2;
+    if (game::is_capture_run()) {
+        capture_commands = std::make_unique<eng::LineReader>(0);
+        auto* script = loop.tree().root()->add<game::CaptureScript>();
+        script->source = [reader = capture_commands.get()] { return reader->take_lines(); };
+    }
     loop.tree().mark_ready();
     return loop.run();
 }

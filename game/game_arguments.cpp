@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/os.h"
+
 namespace game {
 
 const std::vector<ArgumentSpec>& known_arguments() {
@@ -11,8 +13,12 @@ const std::vector<ArgumentSpec>& known_arguments() {
         {"--expansion", "ID", "expansion of a newly created save (zandrel or bormish)"},
         {"--lang", "CODE", "interface language, e.g. fr or pt_BR"},
         {"--lei", "INCHES", "the screen's longest edge in inches for the interface scale (6 to 12)"},
-        {"--trailer", nullptr, "capture run with a fresh temporary save, music silent"},
-        {"--screenshot", nullptr, "capture run with a fresh temporary save"},
+        {"--trailer", nullptr,
+         "capture run with a fresh temporary save, music silent; reads a capture script from standard input"},
+        {"--screenshot", nullptr,
+         "capture run with a fresh temporary save; reads a capture script from standard input"},
+        {"--main-scene", "NAME",
+         "debug builds: start this scene instead of the game (GameScene or PatchworkSplit)"},
     };
     return specs;
 }
@@ -69,5 +75,7 @@ std::string help_text(const std::string& program) {
     }
     return text;
 }
+
+bool is_capture_run() { return eng::Os::has_user_arg("--trailer") || eng::Os::has_user_arg("--screenshot"); }
 
 }  // namespace game

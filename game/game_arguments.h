@@ -30,4 +30,7 @@ struct ParsedArguments {
 ParsedArguments parse_arguments(const std::vector<std::string>& args);
 std::string help_text(const std::string& program);
 
+// A run for trailers and screenshots ("--trailer" or "--screenshot").
+bool is_capture_run();
+
 }  // namespace game

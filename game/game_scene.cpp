@@ -9,6 +9,8 @@
 #include "game/menus/group_achievement_pop_scene.h"
 #include "game/menus/group_achievements_controller.h"
 #include "game/menus/group_achievements_scene.h"
+#include "game/menus/group_confirm_controller.h"
+#include "game/menus/group_confirm_scene.h"
 #include "game/menus/group_credits_controller.h"
 #include "game/menus/group_credits_scene.h"
 #include "game/menus/group_language_controller.h"
@@ -49,6 +51,8 @@ std::unique_ptr<eng::Node> GameScene::build() {
     scene->add_child(GroupLanguageScene::build());
     scene->add_child(GroupCreditsScene::build());
     scene->add_child(GroupAchievementsScene::build());
+    // Over every screen, and working while the game is paused.
+    scene->add_child(GroupConfirmScene::build());
 
     auto* camera = scene->add<CameraMain>();
     auto* crosshairs = scene->add<eng::CanvasLayer>("CrosshairLayer");

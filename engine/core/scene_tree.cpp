@@ -123,7 +123,24 @@ void SceneTree::set_input_as_handled() {
     if (current_event_ != nullptr) current_event_->handled = true;
 }
 
-void SceneTree::propagate_notification(int what) { root_->propagate_notification(what); }
+void SceneTree::propagate_notification(int what) {
+    auto routed = notification_routes_.find(what);
+    if (routed == notification_routes_.end()) {
+        root_->propagate_notification(what);
+        return;
+    }
+    // A copy: the route may be replaced while its notice goes round.
+    const std::function<Node*()> route = routed->second;
+    if (Node* target = route()) target->propagate_notification(what);
+}
+
+void SceneTree::set_notification_route(int what, std::function<Node*()> route) {
+    if (route) {
+        notification_routes_[what] = std::move(route);
+    } else {
+        notification_routes_.erase(what);
+    }
+}
 
 std::vector<Node*> SceneTree::get_nodes_in_group(std::string_view group) const {
     std::vector<std::pair<Node*, std::weak_ptr<void>>> all;

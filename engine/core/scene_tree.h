@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,12 @@ class SceneTree {
     }
 
     // --- Notices and groups --------------------------------------------------------------------
-    // Delivered to every node in tree order, also while paused.
+    // Delivered to every node in tree order, also while paused; a routed notice only to its target.
     void propagate_notification(int what);
+    // Sends the notice `what` to one node and everything under it instead of the whole tree; `route` names
+    // that node each time the notice comes, and a route that names none drops it. An empty route lifts the
+    // routing.
+    void set_notification_route(int what, std::function<Node*()> route);
     std::vector<Node*> get_nodes_in_group(std::string_view group) const;
     void call_deferred(std::function<void()> fn);
 
@@ -121,6 +126,7 @@ class SceneTree {
     std::vector<std::pair<Node*, std::weak_ptr<void>>> delete_queue_;
     std::vector<std::unique_ptr<InputEvent>> input_queue_;
     std::vector<std::pair<Node*, std::weak_ptr<void>>> snapshot_;
+    std::map<int, std::function<Node*()>> notification_routes_;
     std::function<void(InputEvent&)> gui_input_handler_;
     std::function<void(const InputEvent&)> input_observer_;
     InputEvent* current_event_ = nullptr;

@@ -65,13 +65,18 @@ int Display::current_screen() const {
     return index >= 0 && index < static_cast<int>(screen_areas().size()) ? index : 0;
 }
 
-float Display::screen_dpi() const {
+float Display::reported_screen_dpi() const {
     float diagonal = 0.0f;
     int index = window_ ? window_->display_index() : 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(index, &diagonal, nullptr, nullptr) == 0 &&
         diagonal > 0.0f) {
         return diagonal;
     }
+    return 0.0f;
+}
+
+float Display::screen_dpi() const {
+    if (float reported = reported_screen_dpi(); reported > 0.0f) return reported;
     if (!dpi_reported_) {
         dpi_reported_ = true;
         logf("Display: the system reports no DPI; taking {}", FALLBACK_DPI);

@@ -36,6 +36,8 @@ class Display {
     int current_screen() const;
     // Dots per inch; 96, with one log line, when the system reports none.
     float screen_dpi() const;
+    // Dots per inch as the system reports them; 0 when it reports none.
+    float reported_screen_dpi() const;
     // The part of the screen free of notches and system bars; the whole screen on desktop.
     Rect2 safe_area() const;
 

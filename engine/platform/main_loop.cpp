@@ -9,6 +9,7 @@
 #include "engine/input/controller_icons.h"
 #include "engine/input/input_map.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/render/frame_capture.h"
 #include "engine/ui/gui.h"
 
 namespace eng {
@@ -82,6 +83,7 @@ void MainLoop::run_frame(double delta, bool draw) {
     Vec2i pixels = display_->window_size();
     drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
                        display_->visible_to_pixels());
+    FrameCapture::global().service(window_->renderer());
     window_->swap();
 }
 

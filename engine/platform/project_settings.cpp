@@ -19,7 +19,8 @@ std::vector<RecordField> ProjectSettings::describe() {
             field("window_override_width", &P::window_override_width),
             field("window_override_height", &P::window_override_height),
             field("application_version", &P::application_version),
-            field("cloud_store_enabled", &P::cloud_store_enabled)};
+            field("cloud_store_enabled", &P::cloud_store_enabled),
+            field("main_scene", &P::main_scene)};
 }
 
 const ProjectSettings& ProjectSettings::current() {

@@ -35,6 +35,8 @@ class ProjectSettings : public RecordBase<ProjectSettings> {
     std::string application_version = PATCHWORK_VERSION;
     // The local stand-in for a cloud key-value store is off unless this turns it on.
     bool cloud_store_enabled = false;
+    // The scene the program starts; debug builds may name another with "--main-scene".
+    std::string main_scene = "GameScene";
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "game/resources/patchwork_unlock_order_validator.h"
 #include "game/flow/achievement_pop_group_protocol.h"
 #include "game/flow/achievements_group_protocol.h"
+#include "game/flow/back_request_route.h"
 #include "game/services/audio_manager.h"
 #include "game/flow/flash_screen_protocol.h"
 #include "game/flow/game_active_listener.h"
@@ -42,6 +43,7 @@ FlowController* FlowController::get() { return instance; }
 void FlowController::_enter_tree() { instance = this; }
 
 void FlowController::_exit_tree() {
+    BackRequestRoute::remove(*this);
     if (instance == this) instance = nullptr;
 }
 
@@ -53,6 +55,7 @@ void FlowController::_ready() {
     // After the language: the check of object names asks for their translations.
     validate_expansion_records();
     connect_game_active();
+    BackRequestRoute::install(*this);
 }
 
 void FlowController::resolve_scene_references() {

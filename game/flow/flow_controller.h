@@ -2,6 +2,7 @@
 // presented expansion, the next entry to unlock and the choice of each new play's patchwork.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,9 +13,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
+#include "game/flow/flow_jumps.h"
 #include "game/resources/expansion_set_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "game/flow/flow_jumps.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ class AchievementPopGroupProtocol;
 class AchievementsGroupProtocol;
 class FlashScreenProtocol;
 class GameActiveListener;
+class GroupGameController;
 class PuzzleCountGroupProtocol;
 class TitleGroupProtocol;
 
@@ -104,11 +106,33 @@ class FlowController : public eng::Node {
     void confirm_app_quit();
     void confirm_game_quit(std::string group_name);
 
+    // --- Capture runs: a capture script drives a play by these; all but the piece pose act only while a
+    // play is active ------------------------------------------------------------------------------
+    void screenshot_slide_to_position(eng::Vec2 world_pos);
+    void screenshot_puzzle_piece_grabbed(int piece_index, eng::Vec2 drag_offset, bool do_rotate);
+    // Scrolls `progress` of the way to the next unfound object, in the time of the whole way.
+    void trailer_scroll_to_next_object(double progress = 1.0, double random = 0.0);
+    // Finds the next unfound object wherever it lies, as a tap on it would.
+    void trailer_find_next_object();
+    // Presses the play's zoom-in button for a delta above 0, its zoom-out button otherwise.
+    void trailer_zoom(double delta);
+    // The puzzle group poses a piece through this once it exists.
+    void set_piece_pose(std::function<void(int, eng::Vec2, bool)> pose) { piece_pose_ = std::move(pose); }
+
+    // --- Debug builds only; elsewhere they change nothing ------------------------------------------
+    void debug_free_puzzle();
+    void debug_reset_game();
+    void debug_reset_achievements();
+    void debug_final_puzzle();
+
     void _enter_tree() override;
     void _exit_tree() override;
     void _ready() override;
 
   private:
+    // The play group while a play is active, else null.
+    GroupGameController* active_play() const;
+
     void resolve_scene_references();
     void load_expansion_records();
     void validate_expansion_records() const;
@@ -123,6 +147,7 @@ class FlowController : public eng::Node {
     }
 
     std::unique_ptr<FlowJumps> jumps_;
+    std::function<void(int, eng::Vec2, bool)> piece_pose_;
 };
 
 }  // namespace game

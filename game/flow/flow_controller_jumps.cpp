@@ -316,17 +316,6 @@ eng::Task FlowControllerJumps::achievements_jump(FlowController& flow, FlowScene
     scene.menu("GroupAchievements").show_group();
 }
 
-eng::Task FlowControllerJumps::jump_to_puzzle_game_select(std::string caller) {
-    eng::log("jump_to_puzzle_game_select: the replay select is not built yet");
-    return {};
-}
-
 void FlowControllerJumps::final_puzzle_just_solved() { scene_->title().undim_title_background(2.0); }
-
-void FlowControllerJumps::confirm_app_quit() {
-    if (eng::SceneTree* tree = eng::SceneTree::current()) tree->quit();
-}
-
-void FlowControllerJumps::confirm_game_quit(std::string group_name) { jump_to_title(std::move(group_name)); }
 
 }  // namespace game

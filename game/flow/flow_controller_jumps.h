@@ -37,10 +37,16 @@ class FlowControllerJumps : public FlowJumps {
     // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
     eng::Task jump_to_puzzle_game_select(std::string caller) override;
     void final_puzzle_just_solved() override;
-    // Until the confirm dialog is built: quits at once.
+    // The quit questions ask nothing while a question is open: a second ask would connect its handlers twice.
     void confirm_app_quit() override;
-    // Until the confirm dialog is built: back to the title at once, from the group that asked.
+    // Pauses the whole game until the answer.
     void confirm_game_quit(std::string group_name) override;
+
+    // The answers, connected to the dialog while their question is open.
+    void _on_app_quit_confirm();
+    void _on_app_quit_cancel();
+    void _on_game_quit_confirm();
+    void _on_game_quit_cancel();
 
   private:
     // Bound to the flow controller, so a jump under way ends with it.
@@ -60,7 +66,17 @@ class FlowControllerJumps : public FlowJumps {
     static eng::Task unopened_puzzle_to_title(FlowController& flow, FlowScene& scene);
     static FlowController* flow(const char* operation);
 
+    static eng::Task puzzle_select_jump(FlowController& flow, FlowScene& scene);
+    // Connects one handler to each answer of the open question.
+    void connect_answers(ConfirmFlowGroup& dialog, void (FlowControllerJumps::*on_confirm)(),
+                         void (FlowControllerJumps::*on_cancel)());
+    void disconnect_answers();
+
     std::unique_ptr<FlowScene> scene_;
+    // The dialog the answers are connected to, and the two connections.
+    ConfirmFlowGroup* answered_ = nullptr;
+    eng::Connection on_confirm_;
+    eng::Connection on_cancel_;
 };
 
 }  // namespace game

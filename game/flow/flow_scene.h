@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "game/flow/confirm_flow_group.h"
 #include "game/flow/flow_camera.h"
 #include "game/flow/flow_music.h"
 #include "game/flow/menu_flow_group.h"
@@ -26,6 +27,8 @@ class FlowScene {
     virtual PuzzleFlowGroup& puzzle() = 0;
     // A menu opened over the title, by its node name ("GroupOptions", "GroupCredits", ...).
     virtual MenuFlowGroup& menu(std::string_view node_name) = 0;
+    // The confirm dialog; null when the scene has none, since a question nobody can answer must not be asked.
+    virtual ConfirmFlowGroup* confirm() = 0;
     virtual FlowCamera& camera() = 0;
     virtual FlowMusic& music() = 0;
 };

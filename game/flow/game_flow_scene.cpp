@@ -49,6 +49,8 @@ MenuFlowGroup& GameFlowScene::menu(std::string_view node_name) {
     return group ? *group : no_menu_;
 }
 
+ConfirmFlowGroup* GameFlowScene::confirm() { return part<ConfirmFlowGroup>(&FlowController::group_confirm); }
+
 FlowCamera& GameFlowScene::camera() { return camera_main() ? static_cast<FlowCamera&>(camera_) : no_camera_; }
 
 FlowMusic& GameFlowScene::music() {

@@ -14,6 +14,7 @@ class GameFlowScene : public FlowScene {
     PuzzleCountFlowGroup& counter() override;
     PuzzleFlowGroup& puzzle() override;
     MenuFlowGroup& menu(std::string_view node_name) override;
+    ConfirmFlowGroup* confirm() override;
     FlowCamera& camera() override;
     FlowMusic& music() override;
 

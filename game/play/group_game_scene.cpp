@@ -15,6 +15,8 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/v_box_container.h"
+#include "game/debug/debug_buttons.h"
+#include "game/debug/debug_tools.h"
 #include "game/play/direction_texture_button.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
@@ -133,12 +135,12 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
         icon_button(clear, "ButtonZoomIn", "zoom_in", Control::Preset::TOP_RIGHT, {0.0f, step});
     g->button_zoom_out =
         icon_button(clear, "ButtonZoomOut", "zoom_out", Control::Preset::TOP_RIGHT, {0.0f, 2.0f * step});
+    // Built only where it stays: the strip releases itself, with its buttons, outside debug builds.
     if (eng::Os::is_debug_build()) {
-        auto* cheat = clear->add<eng::Button>("ButtonCheat", "find");
-        cheat->set_focus_mode(Control::FocusMode::NONE);
-        cheat->set_anchors_and_offsets_preset(Control::Preset::TOP_LEFT);
-        cheat->set_position({0.0f, step});
-        g->button_cheat = cheat;
+        add_debug_readout(*clear, Control::Preset::CENTER_TOP);
+        DebugButtons* strip = add_debug_buttons(*clear);
+        strip->set_offset(eng::SIDE_TOP, step);
+        g->button_cheat = add_debug_button(*strip, "ButtonCheat", "find");
     }
 
     // The list runs along the bottom edge and grows upward as its rows wrap.

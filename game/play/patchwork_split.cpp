@@ -3,8 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/platform/content_root.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/gui.h"
 #include "game/play/found_object_float.h"
 #include "game/play/patchwork_atlas.h"
 #include "game/play/split_table.h"
@@ -117,6 +120,37 @@ void PatchworkSplit::found_object(const std::string& sprite_name) {
     }
     sprite_original_positions.erase(sprite_name);
     found->queue_free();
+}
+
+void PatchworkSplit::_ready() {
+    if (!run_as_main_scene) return;
+    auto* camera = add<eng::Camera2D>(TEST_CAMERA);
+    camera->set_zoom(eng::Vec2(TEST_CAMERA_ZOOM));
+    camera->make_current();
+}
+
+void PatchworkSplit::_process(double delta) {
+    if (!run_as_main_scene || sprite_original_positions.empty()) return;
+    constexpr float REACH = 100.0f;
+    eng::Camera2D* camera = eng::Camera2D::current_of(nullptr);
+    eng::Display* display = eng::Display::current();
+    if (camera == nullptr || display == nullptr) return;
+    eng::Vec2 pointer =
+        (eng::Gui::global().pointer_position() - display->visible_size() * 0.5f) / camera->zoom().x +
+        camera->global_position();
+    for (const auto& [id, original] : sprite_original_positions) {
+        eng::Sprite* s = sprite(id);
+        if (s == nullptr) continue;
+        eng::Vec2 away = s->global_position() - pointer;
+        float d = glm::length(away);
+        if (d < REACH) {
+            eng::Vec2 direction = d > 0.0f ? away / d : eng::Vec2(0.0f, -1.0f);
+            s->set_position(
+                glm::mix(s->position(), original + direction * REACH, static_cast<float>(delta * 1.0)));
+        } else {
+            s->set_position(glm::mix(s->position(), original, static_cast<float>(delta * 2.0)));
+        }
+    }
 }
 
 }  // namespace game

@@ -46,6 +46,15 @@ class PatchworkSplit : public eng::Node2D {
     // The live sprite of that id, or null.
     eng::Sprite* sprite(const std::string& sprite_name) const;
 
+    // Started as the program's main scene, the picture shows itself through a camera of its own and its
+    // sprites shy away from the pointer.
+    static constexpr const char* TEST_CAMERA = "TestCamera";
+    static constexpr float TEST_CAMERA_ZOOM = 0.35f;
+    // Set before the picture enters the tree as the main scene.
+    bool run_as_main_scene = false;
+    void _ready() override;
+    void _process(double delta) override;
+
   private:
     std::shared_ptr<eng::Tween> fade_;
 };

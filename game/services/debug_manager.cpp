@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_map.h"
 #include "engine/platform/os.h"
+#include "game/game_arguments.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void DebugManager::_ready() {
         return;
     }
     // Captures show the game as players see it.
-    debug_mode = !(eng::Os::has_user_arg("--trailer") || eng::Os::has_user_arg("--screenshot"));
+    debug_mode = !is_capture_run();
 }
 
 void DebugManager::_input(eng::InputEvent& event) {

@@ -12,6 +12,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/os.h"
 #include "engine/platform/project_settings.h"
+#include "game/game_arguments.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void WindowManager::_ready() {
         available_ = false;
         return;
     }
-    if (eng::Os::has_user_arg("--trailer") || eng::Os::has_user_arg("--screenshot")) {
+    if (is_capture_run()) {
         available_ = false;
         return;
     }

@@ -12,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/ui/base_button.h"
 #include "game/flow/flow_controller.h"
+#include "game/game_arguments.h"
 #include "game/resources/expansion_set_resource.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/services/resolution_monitor.h"
@@ -193,7 +194,7 @@ void GroupTitleController::show_buttons() {
     if (ui) ui->show();
     FlowController* flow = FlowController::get();
     if (button_quit) {
-        const bool capture = eng::Os::has_user_arg("--trailer") || eng::Os::has_user_arg("--screenshot");
+        const bool capture = is_capture_run();
         button_quit->set_visible(eng::Os::has_feature("pc") && !capture);
     }
     if (button_play) button_play->show();
@@ -207,8 +208,7 @@ void GroupTitleController::show_buttons() {
         show_if(button_achievements, flow->group_achievements);
     }
     if (button_expansion && StaticScripts::supported_expansions().size() > 1) button_expansion->show();
-    if (button_replay_puzzle && replay_unlocked() && flow && flow->group_puzzle_select)
-        button_replay_puzzle->show();
+    if (button_replay_puzzle && replay_unlocked()) button_replay_puzzle->show();
     if (button_play_vbox) button_play_vbox->update_text();
     if (button_play && button_play->is_visible_in_tree()) button_play->grab_focus();
 }

@@ -89,6 +89,13 @@ class GroupTitleController : public eng::Node2D, public TitleGroupProtocol, publ
     // `controller` true when a key or the controller pressed it: then the game asks before quitting.
     void _on_pressed_quit(bool controller);
 
+    // --- Debug buttons (their operations act in debug builds only) ------------------------------
+    void _on_pressed_expansion();
+    void _on_pressed_give_puzzle();
+    void _on_pressed_final_puzzle();
+    void _on_pressed_reset_achievements();
+    void _on_pressed_reset();
+
     void _ready() override;
     void _notification(int what) override;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/v_box_container.h"
 #include "game/title/button_play_vbox.h"
 #include "game/title/group_title_controller.h"
+#include "game/title/title_debug_tools.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/button_minimum.h"
 
@@ -54,11 +55,11 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
     auto* column = panel->add<eng::VBoxContainer>("BottomColumn");
     column->set_mouse_filter(Control::MouseFilter::IGNORE);
     column->add_theme_constant_override("separation", 18);
-    // A strip along the bottom edge that stacks its buttons from its foot, each centred.
-    column->set_anchors_preset(Control::Preset::BOTTOM_WIDE);
-    column->set_offset(eng::SIDE_TOP, -BOTTOM_STRIP_HEIGHT);
+    // Stands on the bottom edge and grows upward and about its middle as its buttons show.
+    column->set_anchors_preset(Control::Preset::CENTER_BOTTOM);
+    column->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BEGIN);
+    column->set_offset(eng::SIDE_TOP, -EDGE_MARGIN * 2);
     column->set_offset(eng::SIDE_BOTTOM, -EDGE_MARGIN * 2);
-    column->set_alignment(eng::BoxContainer::Alignment::END);
 
     auto* play = column->add<eng::Button>("ButtonPlay");
     play->set_focus_mode(Control::FocusMode::ALL);
@@ -115,6 +116,10 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
     expansion->set_offset(eng::SIDE_RIGHT, -EDGE_MARGIN);
     expansion->set_offset(eng::SIDE_TOP, EDGE_MARGIN);
     g->button_expansion = expansion;
+    ButtonMinimum::of(*expansion)->pressed_mouse.connect(g, [g] { g->_on_pressed_expansion(); });
+    ButtonMinimum::of(*expansion)->pressed_controller.connect(g, [g] { g->_on_pressed_expansion(); });
+
+    add_title_debug_tools(*g, *panel);
 
     return group;
 }

@@ -16,7 +16,6 @@ class GroupTitleScene {
     static constexpr int PLAY_FONT_SIZE = 46;
     static constexpr int PROGRESS_FONT_SIZE = 24;
     static constexpr float EDGE_MARGIN = 24.0f;
-    static constexpr float BOTTOM_STRIP_HEIGHT = 320.0f;
 
     static std::unique_ptr<GroupTitleController> build();
 };

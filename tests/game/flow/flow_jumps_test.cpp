@@ -1,52 +1,12 @@
 // The jumps as timelines: every step of each caller's variant, at the time the frame clock reaches it.
 #include <gtest/gtest.h>
 
-#include "game/flow/flow_controller_jumps.h"
-#include "tests/game/flow/recording_flow_scene.h"
-#include "tests/game/services/frame_harness.h"
+#include "tests/game/flow/flow_jumps_fixture.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct FlowJumpsTest : ::testing::Test {
-    test::FrameEnvironment environment;
-    std::unique_ptr<test::RunningFrame> frame;
-    test::Timeline timeline;
-    test::RecordingFlowScene* scene = nullptr;
-
-    void SetUp() override {
-        frame = std::make_unique<test::RunningFrame>();
-        timeline.tree = frame->tree.get();
-        auto recording = std::make_unique<test::RecordingFlowScene>(timeline);
-        scene = recording.get();
-        frame->flow->set_jumps(std::make_unique<game::FlowControllerJumps>(std::move(recording)));
-        frame->flow->game_active.connect([this](bool active) {
-            timeline.note(std::string("game_active(") + (active ? "true)" : "false)"));
-        });
-        // The start-up jump runs through first.
-        frame->tree->run_for(6.0);
-        timeline.restart();
-    }
-
-    game::FlowController& flow() { return *frame->flow; }
-    void reduced_motion(bool on) { frame->save->data->set_reduced_motion(on); }
-
-    // Runs a started jump for `seconds` and checks that it gave back control at its first suspension: what
-    // it did before any frame passed are exactly the steps at 0.00.
-    Lines drive(eng::Task task, double seconds) {
-        const Lines before = timeline.lines;
-        EXPECT_TRUE(task.pending()) << "a jump goes on over later frames";
-        frame->tree->run_for(seconds);
-        EXPECT_TRUE(task.done()) << "the jump ended within " << seconds << " s";
-        Lines at_start;
-        for (const auto& line : timeline.lines) {
-            if (line.rfind("0.00 ", 0) == 0) at_start.push_back(line);
-        }
-        EXPECT_EQ(before, at_start);
-        return timeline.lines;
-    }
-};
+using test::FlowJumpsTest;
+using test::Lines;
 
 TEST_F(FlowJumpsTest, StartUpTitle) {
     const struct {
@@ -317,19 +277,6 @@ TEST_F(FlowJumpsTest, FromTheTitleIntoTheAchievementsList) {
     EXPECT_EQ(drive(flow().jump_to_achievements("GroupTitle"), 0.75),
               (Lines{"0.00 counter.hide_group", "0.00 title.hide_buttons", "0.00 title.hide_logo",
                      "0.50 GroupAchievements.show_group"}));
-}
-
-TEST_F(FlowJumpsTest, QuestionsNotBuiltYetAnswerAtOnce) {
-    // The quit question of a play goes straight back to the title.
-    flow().confirm_game_quit("GroupGame");
-    frame->tree->run_for(5.0);
-    ASSERT_GE(timeline.lines.size(), 3u);
-    EXPECT_EQ(timeline.lines[1], "0.00 camera.do_zoom_out(1.00)");
-    EXPECT_EQ(timeline.lines.back(), "4.00 counter.show_group");
-    // The quit question of the title quits.
-    EXPECT_FALSE(frame->tree->quit_requested());
-    flow().confirm_app_quit();
-    EXPECT_TRUE(frame->tree->quit_requested());
 }
 
 }  // namespace

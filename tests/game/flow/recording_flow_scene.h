@@ -203,6 +203,9 @@ struct RecordingFlowScene : game::FlowScene {
         menu_.name = std::string(name);
         return menu_;
     }
+    // None unless a test places a dialog.
+    game::ConfirmFlowGroup* confirm_ = nullptr;
+    game::ConfirmFlowGroup* confirm() override { return confirm_; }
     game::FlowCamera& camera() override { return camera_; }
     game::FlowMusic& music() override { return music_; }
 };

@@ -7,6 +7,8 @@
 #include "engine/platform/os.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/theme.h"
 #include "game/title/group_title_scene.h"
 #include "game/title/title_background.h"
 #include "tests/game/services/frame_harness.h"
@@ -159,6 +161,43 @@ TEST_F(GroupTitleFixture, ReplayStaysUntouchedWithoutASolvedPuzzle) {
     progress().puzzles_unlocked = {"goat"};
     title->hide_buttons();
     EXPECT_FALSE(title->button_replay_puzzle->is_visible());
+    title->show_buttons();
+    EXPECT_TRUE(title->button_replay_puzzle->is_visible()) << "once a puzzle has unlocked a patchwork";
+}
+
+TEST_F(GroupTitleFixture, TheMenuStandsCentredOnTheBottomEdgeWhateverItShows) {
+    // The game's theme, so the buttons measure their captions.
+    auto theme = eng::Theme::load(std::string(PATCHWORK_TEST_CONTENT_DIR) + "/theme/theme_quillmere",
+                                  PATCHWORK_TEST_CONTENT_DIR);
+    ASSERT_NE(theme, nullptr);
+    eng::Gui::global().set_default_theme(theme);
+    frame->tree->propagate_notification(eng::NOTIFICATION_THEME_CHANGED);
+    auto* column = dynamic_cast<eng::Control*>(title->button_play->parent());
+    auto* panel = column ? dynamic_cast<eng::Control*>(column->parent()) : nullptr;
+    ASSERT_NE(panel, nullptr);
+    using Buttons = std::vector<eng::BaseButton*>;
+    const Buttons all = {title->button_play, title->button_options, title->button_achievements,
+                         title->button_language, title->button_replay_puzzle};
+    auto place = [&](const Buttons& shown) {
+        title->show_group();
+        for (eng::BaseButton* b : all) b->hide();
+        for (eng::BaseButton* b : shown) b->show();
+        frame->tree->step();
+        eng::Gui::global().flush_layout();
+        const eng::Rect2 r = column->rect();
+        EXPECT_FLOAT_EQ(r.end().y, panel->size().y - game::GroupTitleScene::EDGE_MARGIN * 2);
+        EXPECT_NEAR(r.center().x, panel->size().x * 0.5f, 0.5f);
+        EXPECT_EQ(r.size, column->get_combined_minimum_size()) << "just what it holds";
+        return r.size;
+    };
+    const eng::Vec2 play = place({title->button_play});
+    const eng::Vec2 row = place({title->button_play, title->button_options, title->button_replay_puzzle});
+    const eng::Vec2 longer = place(all);
+    const eng::Vec2 again = place({title->button_play});
+    EXPECT_GT(row.y, play.y) << "the row grows the column upward";
+    EXPECT_GT(longer.x, row.x) << "a longer row widens it about its middle";
+    EXPECT_EQ(again, play) << "and it shrinks back";
+    eng::Gui::global().set_default_theme(nullptr);
 }
 
 TEST_F(GroupTitleFixture, PlayLeadsToAPlayOrToTheNextPuzzle) {
@@ -198,6 +237,8 @@ TEST_F(GroupTitleFixture, QuitAsksFromAControllerAndLeavesAtOnceFromThePointer) 
 }
 
 TEST_F(GroupTitleFixture, TheSystemBackRequestQuitsOnlyWhileTheTitleIsVisible) {
+    // The title by itself: which screen hears the request is the route's choice, tested with the flow.
+    frame->tree->set_notification_route(eng::NOTIFICATION_WM_GO_BACK_REQUEST, {});
     title->hide_group();
     frame->tree->propagate_notification(eng::NOTIFICATION_WM_GO_BACK_REQUEST);
     EXPECT_FALSE(frame->tree->quit_requested()) << "during a play the title is hidden";
