@@ -17,6 +17,8 @@
 #include "game/menus/group_language_scene.h"
 #include "game/menus/group_options_controller.h"
 #include "game/menus/group_options_scene.h"
+#include "game/menus/group_puzzle_select_controller.h"
+#include "game/menus/group_puzzle_select_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/crosshair_adaptive.h"
 #include "game/play/crosshair_simple.h"
@@ -51,6 +53,7 @@ std::unique_ptr<eng::Node> GameScene::build() {
     scene->add_child(GroupLanguageScene::build());
     scene->add_child(GroupCreditsScene::build());
     scene->add_child(GroupAchievementsScene::build());
+    scene->add_child(GroupPuzzleSelectScene::build());
     // Over every screen, and working while the game is paused.
     scene->add_child(GroupConfirmScene::build());
 

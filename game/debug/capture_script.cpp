@@ -25,6 +25,8 @@ void CaptureScript::_process(double delta) {
     if (source) {
         for (eng::LineReader::Line& line : source()) feed(std::move(line.text), line.too_long);
     }
+    // A screenshot shows the game as it was at its line: nothing runs on until that frame is written.
+    if (eng::FrameCapture::global().pending()) return;
     if (wait_left_ > 0.0) {
         wait_left_ -= delta;
         if (wait_left_ > 0.0) return;
@@ -47,13 +49,8 @@ void CaptureScript::_process(double delta) {
             eng::logf("CaptureScript: line {}: no input action \"{}\", skipped", line.number, command.name);
             continue;
         }
-        // A screenshot asked for just before is written with the next drawn frame, which may come later.
-        if (command.kind == Kind::QUIT && eng::FrameCapture::global().pending()) {
-            lines_.push_front(std::move(line));
-            break;
-        }
         run(command);
-        if (command.kind == Kind::QUIT) break;
+        if (command.kind == Kind::QUIT || command.kind == Kind::SCREENSHOT) break;
     }
 }
 

@@ -2,7 +2,6 @@
 // presented expansion, the next entry to unlock and the choice of each new play's patchwork.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,8 +115,6 @@ class FlowController : public eng::Node {
     void trailer_find_next_object();
     // Presses the play's zoom-in button for a delta above 0, its zoom-out button otherwise.
     void trailer_zoom(double delta);
-    // The puzzle group poses a piece through this once it exists.
-    void set_piece_pose(std::function<void(int, eng::Vec2, bool)> pose) { piece_pose_ = std::move(pose); }
 
     // --- Debug builds only; elsewhere they change nothing ------------------------------------------
     void debug_free_puzzle();
@@ -147,7 +144,6 @@ class FlowController : public eng::Node {
     }
 
     std::unique_ptr<FlowJumps> jumps_;
-    std::function<void(int, eng::Vec2, bool)> piece_pose_;
 };
 
 }  // namespace game

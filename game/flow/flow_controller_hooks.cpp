@@ -10,6 +10,7 @@
 #include "game/flow/puzzle_count_group_protocol.h"
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
+#include "game/puzzle/group_puzzle_game_controller.h"
 #include "game/services/audio_manager.h"
 #include "game/services/save_data.h"
 
@@ -32,7 +33,8 @@ void FlowController::screenshot_slide_to_position(eng::Vec2 world_pos) {
 }
 
 void FlowController::screenshot_puzzle_piece_grabbed(int piece_index, eng::Vec2 drag_offset, bool do_rotate) {
-    if (piece_pose_) piece_pose_(piece_index, drag_offset, do_rotate);
+    if (auto* puzzle = as<GroupPuzzleGameController>(group_puzzle_game))
+        puzzle->screenshot_show_piece_grabbed(piece_index, drag_offset, do_rotate);
 }
 
 void FlowController::trailer_scroll_to_next_object(double progress, double random) {

@@ -1,7 +1,9 @@
 #include "game/menus/group_credits_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/canvas_layer.h"
 #include "engine/render/texture_cache.h"
@@ -22,43 +24,37 @@ namespace {
 using eng::Control;
 using Kind = GroupCreditsScene::Kind;
 
+int font_size(Kind kind) {
+    switch (kind) {
+        case Kind::HEADING:
+            return GroupCreditsScene::HEADING_FONT_SIZE;
+        case Kind::NAMES:
+            return GroupCreditsScene::NAMES_FONT_SIZE;
+        case Kind::TEXT:
+            break;
+    }
+    return GroupCreditsScene::TEXT_FONT_SIZE;
+}
+
 eng::Label* line_label(SlideContainer* list, int index, const GroupCreditsScene::Line& line) {
     auto* item = list->add<SlideItem>("Line" + std::to_string(index));
     item->set_mouse_filter(Control::MouseFilter::IGNORE);
-    eng::Label* label = line.translation_key ? item->add<LabelLocalize>("Text", line.translation_key)
-                                             : item->add<eng::Label>("Text", line.text);
+    eng::Label* label = item->add<LabelLocalize>("Text", line.translation_key);
     label->set_autowrap(true);
     label->set_horizontal_alignment(eng::HorizontalAlignment::CENTER);
     label->set_mouse_filter(Control::MouseFilter::IGNORE);
-    switch (line.kind) {
-        case Kind::HEADING:
-            label->add_theme_font_size_override("font_size", GroupCreditsScene::HEADING_FONT_SIZE);
-            break;
-        case Kind::TEXT:
-            label->add_theme_font_size_override("font_size", GroupCreditsScene::TEXT_FONT_SIZE);
-            break;
-        case Kind::NAMES:
-            label->add_theme_font_size_override("font_size", GroupCreditsScene::NAMES_FONT_SIZE);
-            label->add_theme_color_override("font_color", GroupCreditsScene::NAMES_COLOR);
-            break;
-    }
+    if (line.kind == Kind::NAMES)
+        label->add_theme_color_override("font_color", GroupCreditsScene::NAMES_COLOR);
     return label;
 }
 
 }  // namespace
 
 const std::vector<GroupCreditsScene::Line>& GroupCreditsScene::lines() {
+    // Names, licences and links stand inside the translated lines, as they are in every language.
     static const std::vector<Line> list = {
-        {Kind::HEADING, "CREDITS", nullptr},
-        {Kind::TEXT, "CREDITS_MADE_BY", nullptr},
-        {Kind::TEXT, "CREDITS_PICTURES", nullptr},
-        {Kind::NAMES, nullptr, "https://creativecommons.org/licenses/by/4.0/"},
-        {Kind::TEXT, "CREDITS_NAMES", nullptr},
-        {Kind::TEXT, "CREDITS_FONTS", nullptr},
-        {Kind::TEXT, "CREDITS_LIBRARIES", nullptr},
-        {Kind::NAMES, nullptr,
-         "SDL2 · libepoxy · libraqm · FreeType · HarfBuzz · FriBidi · OpenAL Soft · libsndfile · libpng · "
-         "nlohmann-json · fmt · glm"},
+        {Kind::HEADING, "CREDITS"},    {Kind::TEXT, "CREDITS_MADE_BY"}, {Kind::TEXT, "CREDITS_PICTURES"},
+        {Kind::TEXT, "CREDITS_NAMES"}, {Kind::TEXT, "CREDITS_FONTS"},   {Kind::NAMES, "CREDITS_LIBRARIES"},
     };
     return list;
 }
@@ -88,8 +84,10 @@ std::unique_ptr<GroupCreditsController> GroupCreditsScene::build() {
     list->set_alignment(eng::BoxContainer::Alignment::CENTER);
     list->add_theme_constant_override("separation", 6);
     list->set_mouse_filter(Control::MouseFilter::IGNORE);
+    std::vector<std::pair<eng::Label*, int>> sized;
     int index = 0;
-    for (const Line& line : lines()) line_label(list, index++, line);
+    for (const Line& line : lines())
+        sized.emplace_back(line_label(list, index++, line), font_size(line.kind));
     g->slide_vbox_container = list;
 
     auto* ok = panel->add<eng::Button>("ButtonOk");
@@ -129,8 +127,12 @@ std::unique_ptr<GroupCreditsController> GroupCreditsScene::build() {
 
     // Everything follows the width of the screen: the backdrop is as wide as it allows, the lines wrap
     // inside.
-    auto fit = [panel, backdrop, list, sparkles] {
+    auto fit = [panel, backdrop, list, sparkles, sized] {
         const eng::Vec2 size = panel->size();
+        // A short screen (a phone held sideways, large text) takes smaller letters, so every line still fits.
+        const float scale = std::clamp(size.y / FULL_SIZE_HEIGHT, MIN_TEXT_SCALE, 1.0f);
+        for (const auto& [label, base] : sized)
+            label->add_theme_font_size_override("font_size", static_cast<int>(std::lround(base * scale)));
         const float width = std::min(PANEL_WIDTH, size.x - 2.0f * EDGE_MARGIN);
         // An open backdrop follows at once; one that is opening or closing takes the width with its next
         // step.

@@ -1,5 +1,5 @@
-// Builds the credits group: the backdrop, the sliding list of credit lines (our own texts translated, names
-// and links as they are), the sparkles that drift down over the screen, and OK.
+// Builds the credits group: the backdrop, the sliding list of credit lines, the sparkles that drift down
+// over the screen, and OK.
 #pragma once
 
 #include <memory>
@@ -14,12 +14,10 @@ class GroupCreditsController;
 class GroupCreditsScene {
   public:
     enum class Kind { HEADING, TEXT, NAMES };
-    // One line of the credits: a translation key for our own words, or a text that stays as it is (names,
-    // links).
+    // One line of the credits, by its translation key.
     struct Line {
         Kind kind;
         const char* translation_key;
-        const char* text;
     };
     static const std::vector<Line>& lines();
 
@@ -29,6 +27,9 @@ class GroupCreditsScene {
     static constexpr float TEXT_PADDING = 28.0f;
     // Room kept below the list for OK.
     static constexpr float OK_ROOM = 72.0f;
+    // The letters keep these sizes on a screen this high or higher, and shrink with a lower one.
+    static constexpr float FULL_SIZE_HEIGHT = 640.0f;
+    static constexpr float MIN_TEXT_SCALE = 0.7f;
     static constexpr int HEADING_FONT_SIZE = 32;
     static constexpr int TEXT_FONT_SIZE = 18;
     static constexpr int NAMES_FONT_SIZE = 16;

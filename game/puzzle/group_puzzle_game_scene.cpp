@@ -12,6 +12,8 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/v_box_container.h"
+#include "game/debug/debug_buttons.h"
+#include "game/debug/debug_tools.h"
 #include "game/play/direction_texture_button.h"
 #include "game/play/padded_panel.h"
 #include "game/puzzle/group_puzzle_game_controller.h"
@@ -225,11 +227,12 @@ std::unique_ptr<GroupPuzzleGameController> GroupPuzzleGameScene::build() {
     prompts->hide();
     g->controller_help.push_back(prompts);
 
+    // Built only where it stays: the strip releases itself, with its buttons, outside debug builds.
     if (eng::Os::is_debug_build()) {
-        auto* skip = clear->add<eng::Button>("ButtonSkipPuzzle", "skip");
-        skip->set_focus_mode(Control::FocusMode::NONE);
-        skip->set_anchors_and_offsets_preset(Control::Preset::TOP_LEFT);
-        skip->set_position({0.0f, BUTTON_HEIGHT + 2.0f * EDGE_MARGIN});
+        add_debug_readout(*clear, Control::Preset::CENTER_TOP);
+        DebugButtons* strip = add_debug_buttons(*clear);
+        strip->set_offset(eng::SIDE_TOP, BUTTON_HEIGHT + 2.0f * EDGE_MARGIN);
+        eng::Button* skip = add_debug_button(*strip, "ButtonSkipPuzzle", "skip");
         skip->pressed.connect(g, [g] { g->_on_pressed_skip_puzzle(); });
         skip->hide();
         g->button_skip_puzzle = skip;

@@ -6,8 +6,8 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
-#include "game/services/audio_manager.h"
 #include "game/flow/flow_controller.h"
+#include "game/services/audio_manager.h"
 #include "game/services/save_data.h"
 #include "game/success/success_puzzle_piece.h"
 #include "game/widgets/black_background.h"
@@ -41,6 +41,7 @@ eng::Task GroupSuccessController::show_group() {
     SaveDataExpansion* progress = save && save->data ? save->data->get_expansion() : nullptr;
     if (progress == nullptr || flow == nullptr) co_return;
 
+    ++opening_;
     show();
     if (ui) ui->show();
     if (slide_vbox_container) slide_vbox_container->hide();
@@ -142,11 +143,13 @@ eng::Task GroupSuccessController::hide_group() {
     if (slide_vbox_container) co_await slide_vbox_container->slide_items_off();
     if (black_background) co_await black_background->hide_background();
     if (ui) ui->hide();
-    deactivate_particles_then_hide();
+    deactivate_particles_then_hide(opening_);
 }
 
-eng::Task GroupSuccessController::deactivate_particles_then_hide() {
+eng::Task GroupSuccessController::deactivate_particles_then_hide(std::uint64_t opening) {
     co_await eng::wait(HIDE_DELAY_SECONDS);
+    // Opened again meanwhile: the new opening owns the screen.
+    if (opening != opening_) co_return;
     if (puzzle_completion_particle) puzzle_completion_particle->hide();
     hide();
 }

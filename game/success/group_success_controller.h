@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,16 @@ class GroupSuccessController : public eng::Node2D, public SuccessFlowGroup {
     eng::Task show_group() override;
     eng::Task collect_puzzle() override;
     eng::Task hide_group() override;
-    eng::Task deactivate_particles_then_hide();
+    // Hides the particles and the group 3 s on, unless the screen has opened again since `opening`.
+    eng::Task deactivate_particles_then_hide(std::uint64_t opening);
 
     void _on_pressed_ok();
     void _ready() override;
 
   private:
     eng::RandomSource* random_ = nullptr;
+    // Counts the openings, so a delayed hide knows whether one came after it.
+    std::uint64_t opening_ = 0;
 };
 
 }  // namespace game

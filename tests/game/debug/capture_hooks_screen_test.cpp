@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/debug/capture_script.h"
+#include "game/puzzle/group_puzzle_game_controller.h"
+#include "game/puzzle/puzzle_game_piece.h"
 #include "tests/game/flow/running_game_screen.h"
 
 namespace {
@@ -70,10 +72,14 @@ TEST_F(CaptureHooks, ScrollGoesPartOfTheWayInTheTimeOfTheWholeWay) {
     EXPECT_GT(glm::length(half_time - from), 1.0) << "still on its way half-way through";
     EXPECT_GT(glm::length(midpoint - half_time), 1.0) << "still on its way half-way through";
 
-    // Already there: done at once.
-    flow_->trailer_scroll_to_next_object(0.0, 0.0);
+    // All the way, then once more from right on the target: done at once, with no move of no time.
+    flow_->trailer_scroll_to_next_object(1.0, 0.0);
+    run(glm::length(target - camera()->position()) * 0.0005 + 0.1);
+    EXPECT_NEAR(camera()->position().x, target.x, 1.0);
+    flow_->trailer_scroll_to_next_object(1.0, 0.0);
     step();
-    EXPECT_NEAR(camera()->position().x, midpoint.x, 1.0);
+    EXPECT_NEAR(camera()->position().x, target.x, 1e-3);
+    EXPECT_NEAR(camera()->position().y, target.y, 1e-3);
 }
 
 TEST_F(CaptureHooks, ZoomStepsInForAPositiveDeltaAndOutForZero) {
@@ -107,6 +113,23 @@ TEST_F(CaptureHooks, AScriptFindsEveryObjectAndTheLastFindEndsThePlayLikeATap) {
         << "the last find leads to the success screen";
     EXPECT_TRUE(log.contains("line 43: trailer_zoom: \"1e999\" is not a finite number, skipped"));
     EXPECT_TRUE(log.contains("line 44: no input action \"no_such_action\", skipped"));
+}
+
+TEST_F(CaptureHooks, InAPuzzleOnlyThePiecePoseActs) {
+    to_the_title();
+    flow_->jump_to_puzzle_game("GroupTitle", "ladybug", 9);
+    auto* puzzle = dynamic_cast<game::GroupPuzzleGameController*>(flow_->group_puzzle_game.get());
+    ASSERT_TRUE(puzzle);
+    ASSERT_TRUE(run_until([&] { return puzzle->playing; }, 5.0));
+    const Vec2 at = camera()->position();
+    every_operation();
+    flow_->screenshot_puzzle_piece_grabbed(99, Vec2(10.0f, 10.0f), false);
+    flow_->screenshot_puzzle_piece_grabbed(2, Vec2(60.0f, -40.0f), true);
+    run(0.5);
+    EXPECT_EQ(camera()->position(), at);
+    EXPECT_TRUE(puzzle->puzzle_game_pieces[2]->dragging);
+    for (std::size_t i = 0; i < puzzle->puzzle_game_pieces.size(); ++i)
+        if (i != 2) EXPECT_FALSE(puzzle->puzzle_game_pieces[i]->dragging) << i;
 }
 
 }  // namespace

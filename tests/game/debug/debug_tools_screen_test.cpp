@@ -39,6 +39,20 @@ TEST_F(ReleaseBuild, HasNoneOfTheDebugTools) {
         EXPECT_EQ(tree_.root()->find(name), nullptr) << name;
 }
 
+TEST_F(ReleaseBuild, TheDebugOperationsChangeNothing) {
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
+    progress().puzzle_pieces = 3;
+    const std::string save_before = *eng::UserData::read_text(game::SaveData::get()->save_file_path);
+    flow_->debug_free_puzzle();
+    flow_->debug_final_puzzle();
+    flow_->debug_reset_game();
+    flow_->debug_reset_achievements();
+    run(1.0);
+    EXPECT_EQ(progress().puzzle_pieces, 3);
+    EXPECT_TRUE(title()->button_play->is_visible_in_tree()) << "no puzzle opened, no reset";
+    EXPECT_EQ(*eng::UserData::read_text(game::SaveData::get()->save_file_path), save_before);
+}
+
 TEST_F(DebugBuild, TheStripAndTheReadoutShowAndHideTogether) {
     ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
     auto* strip = on_title<game::DebugButtons>("DebugButtons");

@@ -54,7 +54,7 @@ class GameRun : public testing::Test {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::UserData::set_root(user_.path());
         eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
-        eng::Os::set_user_args({});
+        eng::Os::set_user_args(user_args);
         eng::RandomSource::global().seed(20261231);
         eng::InputMap::global().load_default_actions();
         if (screen_) {
@@ -80,6 +80,7 @@ class GameRun : public testing::Test {
         eng::SceneLibrary::clear_cache();
         eng::TextureCache::clear();
         eng::Os::set_features_override(std::nullopt);
+        eng::Os::set_user_args({});
         eng::UserData::set_root({});
         // The next test starts in the system's language, left to right.
         game::LanguageSwitch::set_language("en");
@@ -152,6 +153,8 @@ class GameRun : public testing::Test {
     bool credits_ready() { return credits()->button_ok->is_visible_in_tree(); }
     eng::Vec2 visible_size() const { return display_->visible_size(); }
 
+    // The command line the game starts with.
+    std::vector<std::string> user_args;
     // The window outlives the tree, whose sprites hold textures.
     std::unique_ptr<test_support::ScreenWindow> screen_;
     std::unique_ptr<eng::Display> headless_;

@@ -11,7 +11,8 @@ namespace {
 
 TEST(MenusTranslations, EveryTextInEveryShippedLanguage) {
     const char* locales[] = {"en", "fr", "de", "es", "it", "pt_BR", "ru", "ja", "ko", "zh_CN", "ar", "tr"};
-    const char* keys[] = {"QUIT_TO_TITLE", "QUIT_TO_DESKTOP", "QUIT", "CANCEL"};
+    const char* keys[] = {"QUIT_TO_TITLE", "QUIT_TO_DESKTOP",    "QUIT",
+                          "CANCEL",        "CHOOSE_PUZZLE_SIZE", "999_PIECES"};
     eng::Translations& translations = eng::Translations::instance();
     eng::LogCapture log;
     translations.load(PATCHWORK_TEST_CONTENT_DIR);
@@ -25,7 +26,10 @@ TEST(MenusTranslations, EveryTextInEveryShippedLanguage) {
         EXPECT_NE(translations.translate("QUIT_TO_TITLE"), translations.translate("QUIT_TO_DESKTOP"))
             << locale;
     }
-    for (const auto& line : log.lines()) EXPECT_EQ(line.find("questions/"), std::string::npos) << line;
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("questions/"), std::string::npos) << line;
+        EXPECT_EQ(line.find("puzzle_select/"), std::string::npos) << line;
+    }
     translations.set_locale("en");
 }
 

@@ -149,4 +149,23 @@ TEST_F(GroupSuccessFixture, CollectingFliesThePieceInThenTheScreenClosesAndHides
     EXPECT_FALSE(success->puzzle_completion_particle->is_visible());
 }
 
+TEST_F(GroupSuccessFixture, AScreenOpenedAgainWithinTheDelayStays) {
+    play(100.0, 0, 0);
+    ASSERT_TRUE(score());
+    eng::Task hide = success->hide_group();
+    ASSERT_TRUE(frame->tree->run_until([&] { return hide.done(); }, 3.0));
+    frame->tree->run_for(1.0);
+    // The next play's score comes up while the first close's hide is still pending.
+    play(100.0, 0, 0);
+    ASSERT_TRUE(score());
+    frame->tree->run_for(3.0);
+    EXPECT_TRUE(success->is_visible());
+    EXPECT_TRUE(success->ui->is_visible());
+    // Its own close hides it as usual.
+    hide = success->hide_group();
+    ASSERT_TRUE(frame->tree->run_until([&] { return hide.done(); }, 3.0));
+    frame->tree->run_for(3.0 + 1.0 / 60);
+    EXPECT_FALSE(success->is_visible());
+}
+
 }  // namespace
