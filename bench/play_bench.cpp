@@ -1,9 +1,14 @@
-// The play's costs on the owl patchwork (267 images): decoding its images one after another, building its
-// picture from files to textures ready to draw, one tap over the whole table, and one frame of a play at
-// the widest zoom with the spotlight showing.
+// The play's costs on the owl patchwork (267 images): decoding its images one after another (with the
+// engine's decoder and with libpng, to compare), loading its picture from the play's request to textures on
+// the GPU, one tap over the whole table, and one frame of a play at the widest zoom with the spotlight
+// showing.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -121,6 +126,30 @@ void BM_DecodeSerial(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSerial)->Name("BM_DecodeSerial/owl")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same files through libpng's simplified reader, the other decoder at hand.
+void BM_DecodeSerialLibpng(benchmark::State& state) {
+    const std::vector<std::string> files = owl_files();
+    if (files.empty()) return state.SkipWithError("no owl split table: build the content first");
+    std::vector<std::uint8_t> pixels;
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            png_image png;
+            std::memset(&png, 0, sizeof png);
+            png.version = PNG_IMAGE_VERSION;
+            if (!png_image_begin_read_from_file(&png, file.c_str())) return state.SkipWithError(file.c_str());
+            png.format = PNG_FORMAT_RGBA;
+            pixels.resize(PNG_IMAGE_SIZE(png));
+            png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr);
+            benchmark::DoNotOptimize(pixels.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(files.size()));
+}
+BENCHMARK(BM_DecodeSerialLibpng)
+    ->Name("BM_DecodeSerialLibpng/owl")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The atlas pages of a built picture.
 std::set<eng::TextureStorage*> pages_of(const game::PatchworkSplit& split) {
     std::set<eng::TextureStorage*> pages;
@@ -137,7 +166,7 @@ void BM_PatchworkBuild(benchmark::State& state) {
     std::size_t sprites = 0, pages = 0;
     for (auto _ : state) {
         auto split = std::make_unique<game::PatchworkSplit>();
-        if (!split->load_patchwork(OWL, EXPANSION, 0.9))
+        if (!split->load_patchwork_now(OWL, EXPANSION, 0.9))
             return state.SkipWithError("owl's picture did not build");
         state.PauseTiming();
         sprites = split->sprite_original_positions.size();
@@ -150,24 +179,44 @@ void BM_PatchworkBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_PatchworkBuild)->Name("BM_PatchworkBuild/owl")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What the first frame of the picture adds: its pages sent to the GPU, one upload each.
-void BM_PatchworkUpload(benchmark::State& state) {
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What a player waits for: from the play's request to the picture drawable, its pages on the GPU, with
+// frames going on meanwhile. Reported against one serial decode of the same files, measured here too.
+void BM_PatchworkLoad(benchmark::State& state) {
     use_generated_content();
     if (window() == nullptr) return state.SkipWithError("no GL window");
+    const std::vector<std::string> files = owl_files();
+    auto serial_start = std::chrono::steady_clock::now();
+    for (const std::string& file : files) benchmark::DoNotOptimize(eng::Image::load_png(file));
+    const double serial = seconds_since(serial_start);
+    double total = 0.0;
+    int frames = 0;
+    std::size_t sprites = 0;
     for (auto _ : state) {
+        eng::SceneTree tree;
+        auto* split = tree.root()->add<game::PatchworkSplit>();
+        auto start = std::chrono::steady_clock::now();
+        auto task = split->load_patchwork(OWL, EXPANSION, 0.9);
+        while (!task.done()) {
+            tree.step();
+            ++frames;
+        }
+        total += seconds_since(start);
         state.PauseTiming();
-        auto split = std::make_unique<game::PatchworkSplit>();
-        if (!split->load_patchwork(OWL, EXPANSION, 0.9))
-            return state.SkipWithError("owl's picture did not build");
-        std::set<eng::TextureStorage*> pages = pages_of(*split);
-        state.ResumeTiming();
-        for (eng::TextureStorage* page : pages) benchmark::DoNotOptimize(page->gl_id());
-        state.PauseTiming();
-        split.reset();
+        sprites = split->sprite_original_positions.size();
         state.ResumeTiming();
     }
+    if (sprites == 0) return state.SkipWithError("owl's picture did not load");
+    const double mean = total / static_cast<double>(state.iterations());
+    state.counters["serial_decode_ms"] = serial * 1000.0;
+    state.counters["ratio_to_serial_decode"] = mean / serial;
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["sprites"] = static_cast<double>(sprites);
 }
-BENCHMARK(BM_PatchworkUpload)->Name("BM_PatchworkUpload/owl")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PatchworkLoad)->Name("BM_PatchworkLoad/owl")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HitTest(benchmark::State& state) {
     use_generated_content();
@@ -225,7 +274,7 @@ void BM_PlayFrame(benchmark::State& state) {
     view.camera = tree.root()->add<eng::Camera2D>("CameraMain");
     auto* group = static_cast<game::GroupGameController*>(
         tree.root()->add_child(game::GroupGameScene::build(&services, &view)));
-    if (!group->new_patchwork(services.order_->find(OWL)) || !group->load_patchwork()) {
+    if (!group->new_patchwork(services.order_->find(OWL)) || !group->load_patchwork_now()) {
         return state.SkipWithError("owl did not load");
     }
     group->show_patchwork();

@@ -19,8 +19,8 @@
 #include "engine/render/texture_cache.h"
 #include "engine/render/window.h"
 #include "engine/ui/gui.h"
-#include "game/game_scene.h"
 #include "game/flow/flow_controller.h"
+#include "game/game_scene.h"
 #include "game/title/group_title_controller.h"
 #include "game/title/title_background.h"
 

@@ -29,7 +29,7 @@ bool start_picture(eng::SceneTree& tree) {
     auto owned = std::make_unique<PatchworkSplit>();
     owned->run_as_main_scene = true;
     auto* picture = static_cast<PatchworkSplit*>(tree.root()->add_child(std::move(owned)));
-    if (!picture->load_patchwork(PICTURE_PATCHWORK, PICTURE_EXPANSION, data->sprite_scale_factor))
+    if (!picture->load_patchwork_now(PICTURE_PATCHWORK, PICTURE_EXPANSION, data->sprite_scale_factor))
         return false;
     picture->show_patchwork();
     return true;

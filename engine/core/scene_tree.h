@@ -34,6 +34,8 @@ class SceneTree {
     static SceneTree* current();
 
     Node* root() const { return root_.get(); }
+    // Frames stand for no real time (tests): work on other threads is awaited between them.
+    bool manual_clock() const { return options_.manual_clock; }
 
     // One frame: input, timers, _process, tweens, frame awaits, deferred calls, frees.
     void process_frame(double delta);

@@ -1,12 +1,14 @@
 #include "engine/render/image.h"
 
 #include <png.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -30,31 +32,101 @@ Image::Image(int width, int height, Color fill)
         for (int x = 0; x < width_; ++x) set_pixel(x, y, fill);
 }
 
-std::optional<Image> Image::load_png(const std::string& file) {
+std::optional<std::vector<std::uint8_t>> Image::read_file(const std::string& file, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        logf("Image {}: no such file", file);
+        error = fmt::format("Image {}: no such file", file);
         return std::nullopt;
     }
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) {
-        logf("Image {}: not a readable PNG ({})", file, png.message);
-        png_image_free(&png);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamsize length = in ? static_cast<std::streamsize>(in.tellg()) : -1;
+    std::vector<std::uint8_t> bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
+    in.seekg(0);
+    if (length <= 0 || !in.read(reinterpret_cast<char*>(bytes.data()), length)) {
+        error = fmt::format("Image {}: {}", file, length == 0 ? "empty file" : "cannot be read");
         return std::nullopt;
     }
-    png.format = PNG_FORMAT_RGBA;
+    return bytes;
+}
+
+std::optional<Vec2i> Image::png_size(const std::vector<std::uint8_t>& bytes) {
+    int width = 0, height = 0, channels = 0;
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0 ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) ||
+        width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return Vec2i(width, height);
+}
+
+// stb_image decodes our pictures about 1.4 times as fast as libpng does (measured on a patchwork's files).
+std::optional<Image> Image::decode_png(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    if (!png_size(bytes)) {
+        logf("Image {}: not a readable PNG", name);
+        return std::nullopt;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (pixels == nullptr) {
+        logf("Image {}: broken PNG data ({})", name, stbi_failure_reason());
+        return std::nullopt;
+    }
     Image image;
-    image.width_ = static_cast<int>(png.width);
-    image.height_ = static_cast<int>(png.height);
-    image.pixels_.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.pixels_.data(), 0, nullptr)) {
-        logf("Image {}: broken PNG data ({})", file, png.message);
-        png_image_free(&png);
+    image.width_ = width;
+    image.height_ = height;
+    image.pixels_.assign(pixels, pixels + std::size_t(width) * height * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+namespace {
+
+// Straight alpha in, premultiplied out.
+void premultiply_row(const std::uint8_t* from, std::uint8_t* to, int pixels) {
+    for (int x = 0; x < pixels; ++x, from += 4, to += 4) {
+        const unsigned a = from[3];
+        if (a == 255) {
+            std::memcpy(to, from, 4);
+        } else if (a == 0) {
+            std::memset(to, 0, 4);
+        } else {
+            to[0] = static_cast<std::uint8_t>((from[0] * a + 127) / 255);
+            to[1] = static_cast<std::uint8_t>((from[1] * a + 127) / 255);
+            to[2] = static_cast<std::uint8_t>((from[2] * a + 127) / 255);
+            to[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> Image::decode_png_premultiplied(const std::vector<std::uint8_t>& bytes,
+                                                           const std::string& name, Vec2i size,
+                                                           std::uint8_t* to, std::size_t stride) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (pixels == nullptr) return fmt::format("Image {}: broken PNG data ({})", name, stbi_failure_reason());
+    std::optional<std::string> error;
+    if (width != size.x || height != size.y) {
+        error = fmt::format("Image {}: is {}x{}, its header said {}x{}", name, width, height, size.x, size.y);
+    } else {
+        const std::size_t row = std::size_t(width) * 4;
+        for (int y = 0; y < height; ++y) premultiply_row(pixels + y * row, to + y * stride, width);
+    }
+    stbi_image_free(pixels);
+    return error;
+}
+
+std::optional<Image> Image::load_png(const std::string& file) {
+    std::string error;
+    auto bytes = read_file(file, error);
+    if (!bytes) {
+        log(error);
         return std::nullopt;
     }
-    return image;
+    return decode_png(*bytes, file);
 }
 
 bool Image::save_png(const std::string& file) const {

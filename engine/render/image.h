@@ -17,6 +17,18 @@ class Image {
 
     // Decodes a PNG file; logs the file and the reason and returns nothing when it is missing or broken.
     static std::optional<Image> load_png(const std::string& file);
+    // The same from the file's bytes; `name` is what the message calls it.
+    static std::optional<Image> decode_png(const std::vector<std::uint8_t>& bytes, const std::string& name);
+    // The width and height a PNG's header gives, or nothing (with no message) when it is no PNG.
+    static std::optional<Vec2i> png_size(const std::vector<std::uint8_t>& bytes);
+    // Decodes a PNG of `size` into `to` (rows `stride` bytes apart) with premultiplied alpha, rounded as
+    // the renderer rounds; the reason, naming `name`, when it cannot.
+    static std::optional<std::string> decode_png_premultiplied(const std::vector<std::uint8_t>& bytes,
+                                                               const std::string& name, Vec2i size,
+                                                               std::uint8_t* to, std::size_t stride);
+    // A whole file's bytes; nothing, with `error` naming the file, when it cannot be read. Logs nothing, so
+    // worker threads can call it.
+    static std::optional<std::vector<std::uint8_t>> read_file(const std::string& file, std::string& error);
     // Writes without filters at zlib level 1: screenshots and test frames favour speed over size.
     bool save_png(const std::string& file) const;
 

@@ -4,11 +4,19 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/mipmap_chain.h"
 
 namespace eng {
 
 TextureStorage::TextureStorage(Image image, std::string source_file)
-    : size_(image.width(), image.height()), pixels_(std::move(image)), source_file_(std::move(source_file)) {}
+    : size_(image.width(), image.height()), pixels_(std::move(image)), source_file_(std::move(source_file)) {
+    if (!source_file_.empty()) {
+        reload_ = [file = source_file_] { return Image::load_png(file); };
+    }
+}
+
+TextureStorage::TextureStorage(Vec2i size, Reload reload)
+    : size_(size), reload_(std::move(reload)), premultiplied_(true) {}
 
 TextureStorage::TextureStorage(unsigned gl_id, Vec2i size)
     : size_(size), id_(gl_id), generation_(gl_generation()), owns_id_(false) {}
@@ -31,12 +39,68 @@ unsigned TextureStorage::gl_id() {
     return id_;
 }
 
+void TextureStorage::set_mipmaps(bool mipmaps) {
+    if (mipmaps == mipmaps_) return;
+    mipmaps_ = mipmaps;
+    if (owns_id_ && id_ != 0 && generation_ == gl_generation()) {
+        glDeleteTextures(1, &id_);
+        id_ = 0;
+    }
+}
+
+void TextureStorage::create_texture(const std::uint8_t* pixels) {
+    generation_ = gl_generation();
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int levels = mipmaps_ ? MipmapChain::levels(size_) : 1;
+    static const bool storage = epoxy_has_gl_extension("GL_ARB_texture_storage");
+    if (storage) {
+        // All levels in one allocation: levels given one by one are allocated apart and copied together
+        // again at first draw.
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
+        if (pixels != nullptr)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        Vec2i level_size = size_;
+        for (int level = 1; level < levels; ++level) {
+            level_size = glm::max(level_size / 2, Vec2i(1));
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+bool TextureStorage::upload_rows(const std::uint8_t* rows, std::size_t stride, int first, int count,
+                                 int level) {
+    if (gl_generation() == 0 || !owns_id_) return false;
+    if (id_ == 0 || generation_ != gl_generation()) create_texture(nullptr);
+    const Vec2i level_size = glm::max(size_ / (1 << level), Vec2i(1));
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<int>(stride / 4));
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, level_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return true;
+}
+
+std::optional<Image> TextureStorage::cpu_pixels() const {
+    if (!pixels_.empty()) return pixels_;
+    if (reload_) return reload_();
+    return std::nullopt;
+}
+
 void TextureStorage::upload() {
     id_ = 0;
-    generation_ = gl_generation();
-    if (pixels_.empty() && !source_file_.empty()) {
+    if (pixels_.empty() && reload_) {
         // The pixels were let go after the first upload; a new context needs them once more.
-        auto again = Image::load_png(source_file_);
+        auto again = reload_();
         if (!again) return;
         pixels_ = std::move(*again);
     }
@@ -55,16 +119,17 @@ void TextureStorage::upload() {
         }
         upload_from = data.data();
     }
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, upload_from);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // A file can be decoded again; pixels made in code cannot, so those stay.
-    if (!source_file_.empty()) pixels_ = Image();
+    create_texture(upload_from);
+    if (mipmaps_) {
+        const std::size_t stride = std::size_t(size_.x) * 4;
+        int level = 1;
+        for (const Image& smaller : MipmapChain::make(upload_from, size_, stride)) {
+            upload_rows(smaller.pixels().data(), std::size_t(smaller.width()) * 4, 0, smaller.height(),
+                        level++);
+        }
+    }
+    // Pixels that can be made again are let go; pixels made in code cannot, so those stay.
+    if (reload_) pixels_ = Image();
 }
 
 }  // namespace eng

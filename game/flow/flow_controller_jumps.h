@@ -1,6 +1,5 @@
-// The transitions of a play: the return to the title from every caller, the way into a play from the title,
-// the success screen or a solved puzzle, and the way from a play to the success screen. The menu, puzzle and
-// quit flows whose screens are not built yet lead into these.
+// The screen flow's jumps: the return to the title from every caller, the ways into a play, the success
+// screen, the menus, a puzzle and the replay select, and the two quit questions with their answers.
 #pragma once
 
 #include <memory>
@@ -34,10 +33,11 @@ class FlowControllerJumps : public FlowJumps {
     eng::Task jump_to_options(std::string caller) override;
     eng::Task jump_to_credits(std::string caller) override;
     eng::Task jump_to_language(std::string caller) override;
-    // The menus are not built yet and their buttons stay hidden: each logs and does nothing.
+    // Into the replay select (flow_controller_puzzle_select.cpp).
     eng::Task jump_to_puzzle_game_select(std::string caller) override;
     void final_puzzle_just_solved() override;
-    // The quit questions ask nothing while a question is open: a second ask would connect its handlers twice.
+    // The quit questions (flow_controller_questions.cpp) ask nothing while a question is open: a second ask
+    // would connect its handlers twice.
     void confirm_app_quit() override;
     // Pauses the whole game until the answer.
     void confirm_game_quit(std::string group_name) override;

@@ -1,8 +1,8 @@
 #include "game/flow/game_flow_scene.h"
 
+#include "game/flow/flow_controller.h"
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
-#include "game/flow/flow_controller.h"
 #include "game/services/music_manager.h"
 
 namespace game {
@@ -74,9 +74,9 @@ bool GameFlowScene::Play::new_patchwork(std::shared_ptr<PatchworkUnlockInfoResou
 }
 
 eng::Task GameFlowScene::Play::load_patchwork() {
-    // Built at once; a table that cannot be had is reported by the play group and the jump goes on.
-    if (GroupGameController* g = play_group()) g->load_patchwork();
-    return {};
+    // A table that cannot be had is reported by the play group and the jump goes on.
+    GroupGameController* g = play_group();
+    return g ? g->load_patchwork() : eng::Task();
 }
 
 eng::Task GameFlowScene::Play::show_patchwork() {

@@ -9,6 +9,7 @@
 #include "engine/data/translations.h"
 #include "engine/platform/os.h"
 #include "engine/ui/base_button.h"
+#include "game/flow/flow_controller.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
 #include "game/play/frame_play_services.h"
@@ -22,7 +23,6 @@
 #include "game/play/spotlight.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "game/flow/flow_controller.h"
 #include "game/widgets/button_minimum.h"
 #include "game/widgets/timer_label.h"
 
@@ -317,7 +317,7 @@ eng::Task GroupGameController::hide_and_free_patchwork() {
     patchwork_split->free_patchwork();
 }
 
-bool GroupGameController::load_patchwork() {
+bool GroupGameController::load_patchwork_now() {
     const std::string name = current_patchwork_info ? current_patchwork_info->patchwork_name : "";
     const PatchworkData* data = current_patchwork_info ? get_patchwork_data(name) : nullptr;
     if (data == nullptr) {
@@ -325,9 +325,22 @@ bool GroupGameController::load_patchwork() {
         return false;
     }
     if (patchwork_split != nullptr) {
-        patchwork_split->load_patchwork(name, services_->current_expansion(), data->sprite_scale_factor);
+        patchwork_split->load_patchwork_now(name, services_->current_expansion(), data->sprite_scale_factor);
     }
     return true;
+}
+
+eng::Task GroupGameController::load_patchwork() {
+    const std::string name = current_patchwork_info ? current_patchwork_info->patchwork_name : "";
+    const PatchworkData* data = current_patchwork_info ? get_patchwork_data(name) : nullptr;
+    if (data == nullptr) {
+        eng::logf("{}{}'", MAJOR_ERROR, name);
+        co_return;
+    }
+    if (patchwork_split != nullptr) {
+        co_await patchwork_split->load_patchwork(name, services_->current_expansion(),
+                                                 data->sprite_scale_factor);
+    }
 }
 
 // --- The list and the hit test -----------------------------------------------------------------------------

@@ -12,8 +12,8 @@
 #include "engine/core/node_2d.h"
 #include "engine/core/task.h"
 #include "engine/input/controller_icons.h"
-#include "game/play/patchwork_data_cache.h"
 #include "game/flow/game_active_listener.h"
+#include "game/play/patchwork_data_cache.h"
 
 namespace eng {
 class BaseButton;
@@ -118,8 +118,11 @@ class GroupGameController : public eng::Node2D, public GameActiveListener {
     // The picture fades in, then the object list shows.
     eng::Task show_patchwork();
     eng::Task hide_and_free_patchwork();
-    // Builds the picture of the current entry; false when its table cannot be had.
-    bool load_patchwork();
+    // Builds the picture of the current entry over the next frames (awaited: it ends with the picture
+    // drawable). A table that cannot be had is reported and builds nothing.
+    eng::Task load_patchwork();
+    // The same, done before it returns; false when its table cannot be had.
+    bool load_patchwork_now();
     // Prepares a play of the entry: the mode, the objects to find and the play's values. False, with the
     // list emptied, when nothing can be asked.
     bool new_patchwork(std::shared_ptr<PatchworkUnlockInfoResource> new_patchwork_info);

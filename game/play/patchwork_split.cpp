@@ -1,15 +1,18 @@
 #include "game/play/patchwork_split.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "engine/platform/content_root.h"
 #include "engine/platform/display.h"
+#include "engine/render/atlas_builder.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/gui.h"
 #include "game/play/found_object_float.h"
-#include "game/play/patchwork_atlas.h"
 #include "game/play/split_table.h"
 
 namespace game {
@@ -23,45 +26,93 @@ PatchworkSplit::PatchworkSplit() : eng::Node2D("PatchworkSplit") {
     found_object_float_scene = [] { return std::make_unique<FoundObjectFloat>(); };
 }
 
-bool PatchworkSplit::load_patchwork(const std::string& patchwork_name, const std::string& expansion,
-                                    double sprite_scale_factor) {
+struct PatchworkSplit::Plan {
+    std::string folder;
+    SplitTable table;
+    std::vector<std::size_t> rows;  // the table's rows with a sprite id, in order
+    std::vector<std::string> files;
+    float scale = 1.0f;
+};
+
+PatchworkSplit::~PatchworkSplit() = default;
+
+std::optional<PatchworkSplit::Plan> PatchworkSplit::plan_patchwork(const std::string& patchwork_name,
+                                                                   const std::string& expansion,
+                                                                   double sprite_scale_factor) const {
     if (!(sprite_scale_factor > 0.0)) {
         eng::logf("patchwork_split: the sprite scale factor of {} must be above 0, not {}", patchwork_name,
                   sprite_scale_factor);
-        return false;
+        return std::nullopt;
     }
     const std::string folder = SplitTable::folder(expansion, patchwork_name);
     auto table = SplitTable::load(folder);
-    if (!table) return false;
-
-    std::vector<const SplitTable::Row*> rows;
-    std::vector<std::string> files;
-    for (const SplitTable::Row& row : table->rows) {
+    if (!table) return std::nullopt;
+    Plan plan{folder, std::move(*table), {}, {}, static_cast<float>(1.0 / sprite_scale_factor)};
+    for (std::size_t r = 0; r < plan.table.rows.size(); ++r) {
+        const SplitTable::Row& row = plan.table.rows[r];
         if (!SplitTable::is_sprite_id(row.f)) {
             eng::logf("{}\"{}\" in {}objects_data is no sprite id (2 to 21 letters, digits, _ or -)",
                       TEXTURE_FAILED, row.f, folder);
             continue;
         }
-        rows.push_back(&row);
-        files.push_back(eng::content_file(folder + row.f + ".png").string());
+        plan.rows.push_back(r);
+        plan.files.push_back(eng::content_file(folder + row.f + ".png").string());
     }
+    return plan;
+}
 
-    std::vector<std::shared_ptr<eng::Texture>> textures = PatchworkAtlas::build(files);
-    const float scale = static_cast<float>(1.0 / sprite_scale_factor);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+void PatchworkSplit::place_sprites(const Plan& plan,
+                                   const std::vector<std::shared_ptr<eng::Texture>>& textures) {
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        const SplitTable::Row& row = plan.table.rows[plan.rows[i]];
         if (!textures[i]) {
-            eng::logf("{}{}{}.png", TEXTURE_FAILED, folder, rows[i]->f);
+            eng::logf("{}{}{}.png", TEXTURE_FAILED, plan.folder, row.f);
             continue;
         }
-        auto sprite = std::make_unique<eng::Sprite>(rows[i]->f);
-        eng::Vec2 at(static_cast<float>(rows[i]->x), static_cast<float>(rows[i]->y));
+        auto sprite = std::make_unique<eng::Sprite>(row.f);
+        eng::Vec2 at(static_cast<float>(row.x), static_cast<float>(row.y));
         sprite->set_position(at);
-        sprite->set_scale({scale, scale});
-        sprite->set_texture(std::move(textures[i]));
+        sprite->set_scale({plan.scale, plan.scale});
+        sprite->set_texture(textures[i]);
         add_child(std::move(sprite));
-        sprite_original_positions[rows[i]->f] = at;
+        sprite_original_positions[row.f] = at;
     }
+}
+
+void PatchworkSplit::cancel_load() {
+    ++load_generation_;
+    builder_.reset();
+}
+
+bool PatchworkSplit::load_patchwork_now(const std::string& patchwork_name, const std::string& expansion,
+                                        double sprite_scale_factor) {
+    cancel_load();
+    auto plan = plan_patchwork(patchwork_name, expansion, sprite_scale_factor);
+    if (!plan) return false;
+    place_sprites(*plan, eng::AtlasBuilder::build(plan->files));
     return true;
+}
+
+eng::Task PatchworkSplit::load_patchwork(std::string patchwork_name, std::string expansion,
+                                         double sprite_scale_factor) {
+    cancel_load();
+    auto plan = plan_patchwork(patchwork_name, expansion, sprite_scale_factor);
+    if (!plan) co_return;
+    const unsigned load = load_generation_;
+    builder_ = std::make_unique<eng::AtlasBuilder>(plan->files);
+    const eng::SceneTree* tree = eng::SceneTree::current();
+    const bool hand_driven = tree != nullptr && tree->manual_clock();
+    // The workers start now; the frame goes on, and each frame after it takes a slice of the load.
+    do {
+        co_await eng::next_frame();
+        // Freed or loaded anew meanwhile: that load's builder has cancelled this one's work.
+        if (load != load_generation_) co_return;
+        // Frames driven by hand take no time: the load would outlast any number of them.
+        if (hand_driven) builder_->wait_for_workers();
+    } while (!builder_->step(hand_driven ? std::numeric_limits<double>::infinity()
+                                         : eng::AtlasBuilder::UPLOAD_SECONDS_PER_STEP));
+    place_sprites(*plan, builder_->textures());
+    builder_.reset();
 }
 
 eng::Task PatchworkSplit::show_patchwork() {
@@ -90,6 +141,7 @@ eng::Task PatchworkSplit::hide_patchwork() {
 }
 
 void PatchworkSplit::free_patchwork() {
+    cancel_load();
     sprite_original_positions.clear();
     for (const auto& child : children()) {
         if (!child->is_queued_for_deletion()) child->queue_free();

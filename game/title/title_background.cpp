@@ -61,6 +61,8 @@ void TitleBackground::_ready() {
     for (const auto& child : children()) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get())) sprite->set_texture(nullptr);
     }
+    // The collage turns and zooms far below its size: mipmaps keep it from shimmering.
+    if (texture()) texture()->storage()->set_mipmaps(true);
     set_position({0.0f, 0.0f});
     set_rotation(0.0f);
     set_scale(eng::Vec2(static_cast<float>(title_scale)));
@@ -174,7 +176,11 @@ eng::Task TitleBackground::slide_to(std::string object_name, double seconds) {
     const std::string path =
         "assets/patchworks/" + patchwork_expansion + "/title_" + lower(object_name) + ".png";
     auto texture = eng::TextureCache::load_uncached(path);
-    if (!texture) eng::log("Failed to load title texture: " + path);
+    if (texture) {
+        texture->storage()->set_mipmaps(true);
+    } else {
+        eng::log("Failed to load title texture: " + path);
+    }
     object->set_texture(std::move(texture));
     object->show();
     object->set_modulate(OPAQUE);

@@ -1,10 +1,12 @@
 // A play left through the quit question, headless with a fixed seed: asked by the back key, cancelled by
 // the keys alone, asked again and confirmed with the pointer; the game stands still while it is asked.
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/log.h"
+#include "engine/input/input_map.h"
 #include "game/menus/group_confirm_controller.h"
 #include "game/services/music_manager.h"
 #include "game/services/save_data.h"
@@ -86,6 +88,64 @@ TEST_F(QuitQuestionScreen, APlayLeftThroughTheQuestionCancelledOnceThenConfirmed
     EXPECT_TRUE(title()->button_quit->has_focus()) << "the focus goes back to Quit";
 
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("MAJOR ERROR"), std::string::npos) << line;
+}
+
+TEST_F(QuitQuestionScreen, TheQuestionAnsweredByAControllerAlone) {
+    // The main loop's input map, which the stick translator reads.
+    struct Attached {
+        explicit Attached(eng::SceneTree& tree) { eng::InputMap::global().attach(tree); }
+        ~Attached() { eng::InputMap::global().detach(); }
+    } attached(tree_);
+    // A controller's button pressed and released, one frame each.
+    auto pad = [&](int button) {
+        for (bool pressed : {true, false}) {
+            auto event = std::make_unique<eng::InputEventJoypadButton>();
+            event->button = button;
+            event->pressed = pressed;
+            tree_.push_input(std::move(event));
+            step();
+        }
+    };
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 7.0));
+    ASSERT_TRUE(title()->button_play->has_focus());
+    pad(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(run_until([&] { return play()->game_active; }, 8.0));
+    game::GroupConfirmController* question = dialog(flow_);
+
+    // B is the back button's; the stick moves the focus while the game is paused, as its translator runs on.
+    pad(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(question->is_open());
+    ASSERT_TRUE(tree_.is_paused());
+    auto stick = [&](float x) {
+        auto event = std::make_unique<eng::InputEventJoypadMotion>();
+        event->axis = SDL_CONTROLLER_AXIS_LEFTX;
+        event->axis_value = x;
+        tree_.push_input(std::move(event));
+        step();
+        step();
+    };
+    stick(-1.0f);
+    stick(0.0f);
+    EXPECT_TRUE(question->button_confirm->has_focus());
+    stick(1.0f);
+    stick(0.0f);
+    EXPECT_TRUE(question->button_cancel->has_focus());
+    pad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(question->is_open());
+    EXPECT_TRUE(play()->game_active);
+
+    // Asked again, B answers the question itself with Cancel; once more, and Quit by the stick and A.
+    pad(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(question->is_open());
+    pad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(question->is_open());
+    EXPECT_TRUE(play()->game_active);
+    pad(SDL_CONTROLLER_BUTTON_B);
+    stick(-1.0f);
+    stick(0.0f);
+    pad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(play()->game_active);
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
 }
 
 }  // namespace

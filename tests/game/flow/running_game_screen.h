@@ -10,6 +10,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/data/random_source.h"
 #include "engine/data/scene_library.h"
+#include "engine/data/translations.h"
 #include "engine/data/user_data.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_map.h"
@@ -72,6 +73,8 @@ class RunningGameScreen : public testing::Test {
         eng::Gui::global().reset();
         eng::SceneLibrary::clear_cache();
         eng::TextureCache::clear();
+        eng::Translations::instance().set_locale("en");
+        eng::Gui::global().set_default_rtl(false);
         eng::Os::set_features_override(std::nullopt);
         eng::Os::set_debug_build_override(std::nullopt);
         eng::Os::set_user_args({});

@@ -40,98 +40,22 @@
 #include "game/success/group_success_controller.h"
 #include "game/title/group_title_controller.h"
 #include "game/widgets/flash_screen.h"
-#include "tests/support/screen_harness.h"
-#include "tests/support/temp_folder.h"
+#include "tests/game/flow/running_game_screen.h"
 
 namespace {
 
 using eng::Vec2;
 
-constexpr double FRAME = 1.0 / 60.0;
-
-class AchievementsScreen : public testing::Test {
+class AchievementsScreen : public test::RunningGameScreen {
   protected:
     void SetUp() override {
-        eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
-        eng::UserData::set_root(user_.path());
-        eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
-        eng::Os::set_user_args({});
-        eng::RandomSource::global().seed(20261231);
-        eng::InputMap::global().load_default_actions();
-        ASSERT_TRUE(screen_.ok());
-        eng::ProjectSettings::load_content();
-        const auto& settings = eng::ProjectSettings::current();
-        display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
-        display_->begin_frame();
-        eng::Gui::global().follow_display(*display_);
-        game::setup_game(tree_, game::GameScene::setup());
-        flow_ = game::FlowController::get();
-        ASSERT_NE(flow_, nullptr);
+        test::RunningGameScreen::SetUp();
         ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
     }
-    void TearDown() override {
-        tree_.root()->remove_child(tree_.root()->child(0));
-        eng::Gui::global().detach();
-        eng::Gui::global().reset();
-        eng::SceneLibrary::clear_cache();
-        eng::TextureCache::clear();
-        eng::Translations::instance().set_locale("en");
-        eng::Gui::global().set_default_rtl(false);
-        eng::Os::set_features_override(std::nullopt);
-        eng::UserData::set_root({});
-    }
 
-    void step() {
-        display_->begin_frame();
-        tree_.step(FRAME);
-    }
-    void run(double seconds) {
-        for (long i = 0, n = std::lround(seconds / FRAME); i < n; ++i) step();
-    }
-    bool run_until(const std::function<bool()>& done, double max_seconds) {
-        for (long i = 0, n = std::lround(max_seconds / FRAME); i < n; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
     eng::Image frame(const std::string& name) {
         eng::Gui::global().flush_layout();
         return screen_.draw(tree_, name);
-    }
-    void click(const eng::Control& control) {
-        const Vec2 at = control.global_rect().center();
-        auto move = std::make_unique<eng::InputEventMouseMotion>();
-        move->position = at;
-        tree_.push_input(std::move(move));
-        step();
-        for (bool pressed : {true, false}) {
-            auto button = std::make_unique<eng::InputEventMouseButton>();
-            button->position = at;
-            button->pressed = pressed;
-            tree_.push_input(std::move(button));
-            step();
-        }
-    }
-    void tap(Vec2 at) {
-        for (bool pressed : {true, false}) {
-            auto touch = std::make_unique<eng::InputEventScreenTouch>();
-            touch->position = at;
-            touch->pressed = pressed;
-            tree_.push_input(std::move(touch));
-            step();
-            step();
-        }
-    }
-
-    game::GroupTitleController* title() {
-        return dynamic_cast<game::GroupTitleController*>(flow_->group_title.get());
-    }
-    game::GroupGameController* play() {
-        return dynamic_cast<game::GroupGameController*>(flow_->group_game.get());
-    }
-    game::GroupSuccessController* success() {
-        return dynamic_cast<game::GroupSuccessController*>(flow_->group_success.get());
     }
     game::GroupAchievementsController* list() {
         return dynamic_cast<game::GroupAchievementsController*>(flow_->group_achievements.get());
@@ -139,17 +63,12 @@ class AchievementsScreen : public testing::Test {
     game::GroupAchievementPopController* pop() {
         return dynamic_cast<game::GroupAchievementPopController*>(flow_->group_achievement_pop.get());
     }
-    game::CameraMain* camera() { return dynamic_cast<game::CameraMain*>(flow_->camera_main.get()); }
     game::SaveData* save() { return game::SaveData::get(); }
     game::Achievement* row(const std::string& id) {
         for (game::Achievement* r : list()->achievements)
             if (r->achievement_id == id) return r;
         return nullptr;
     }
-    bool title_ready() {
-        return title()->button_play->is_visible_in_tree() && title()->logo->modulate().a == 1.0f;
-    }
-
     // Opens the list with the title's button and waits until its first row has the focus.
     void open_list() {
         click(*title()->button_achievements);
@@ -173,21 +92,6 @@ class AchievementsScreen : public testing::Test {
         ASSERT_TRUE(run_until([&] { return play()->game_active; }, 8.0));
         run(0.5);
     }
-    int find_everything() {
-        int taps = 0;
-        while (!play()->are_all_objects_found() && taps < 200) {
-            tap(camera()->world_to_screen(play()->get_next_object_world_position()));
-            ++taps;
-            run(1.05);
-        }
-        return taps;
-    }
-
-    test_support::ScreenWindow screen_{{1280, 720}, eng::Color::hex(0x000000ff)};
-    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
-    test::TempFolder user_;
-    eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
-    game::FlowController* flow_ = nullptr;
 };
 
 TEST_F(AchievementsScreen, TheListInThreeLanguagesAndScrolledHalfARow) {

@@ -200,7 +200,7 @@ TEST_F(ObjectChoiceTest, AnEntryTheTablesCannotServeLeavesNoStaleList) {
         EXPECT_LE(log.lines().size(), 3u) << c.what;
         EXPECT_TRUE(group->are_all_objects_found());
         // The failed choice has no table to hit.
-        if (c.patchwork == "missing" || c.patchwork == "broken") EXPECT_FALSE(group->load_patchwork());
+        if (c.patchwork == "missing" || c.patchwork == "broken") EXPECT_FALSE(group->load_patchwork_now());
     }
 }
 

@@ -1,5 +1,5 @@
-// The picture: split tables read with their checks, sprite ids that may become file names, the atlas that
-// keeps drawing order, and the sprites built, found, faded and freed.
+// The picture: split tables read with their checks, sprite ids that may become file names, and the sprites
+// built (at once or over frames), found, faded and freed.
 #include "game/play/patchwork_split.h"
 
 #include <gtest/gtest.h>
@@ -7,19 +7,19 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_tree.h"
 #include "engine/data/content_table.h"
 #include "engine/platform/content_root.h"
+#include "engine/render/atlas_builder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "game/play/found_object_float.h"
-#include "game/play/patchwork_atlas.h"
 #include "game/play/split_table.h"
 #include "tests/game/play/play_fixture.h"
 
 namespace {
 
-using game::PatchworkAtlas;
 using game::PatchworkSplit;
 using game::SplitTable;
 
@@ -71,74 +71,6 @@ TEST(SplitTableTest, MalformedRowsFailTheTable) {
     }
 }
 
-TEST(PatchworkAtlasTest, PagesHoldRunsInDrawingOrderWithoutOverlaps) {
-    std::vector<eng::Vec2i> sizes;
-    for (int i = 0; i < 400; ++i) sizes.push_back({100 + (i * 37) % 500, 80 + (i * 53) % 600});
-    sizes[17] = {0, 0};      // an image that could not be read
-    sizes[90] = {9000, 40};  // too wide for a page
-    std::vector<eng::Vec2i> pages;
-    auto placed = PatchworkAtlas::pack(sizes, pages);
-    ASSERT_GE(pages.size(), 3u);
-    EXPECT_EQ(placed[17].page, -1);
-    EXPECT_EQ(pages[static_cast<std::size_t>(placed[90].page)], eng::Vec2i(9000, 40));
-    int last_page = -1;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const auto& p = placed[i];
-        if (p.page < 0) continue;
-        // Pages only ever move forward along the drawing order.
-        EXPECT_GE(p.page, last_page) << i;
-        last_page = p.page;
-        eng::Vec2i page = pages[static_cast<std::size_t>(p.page)];
-        EXPECT_LE(page.x, std::max(PatchworkAtlas::PAGE_WIDTH, sizes[i].x));
-        EXPECT_LE(page.y, std::max(PatchworkAtlas::MAX_PAGE_HEIGHT, sizes[i].y));
-        EXPECT_GE(p.position.x, 0);
-        EXPECT_LE(p.position.x + p.size.x, page.x);
-        EXPECT_LE(p.position.y + p.size.y, page.y);
-        for (std::size_t j = 0; j < i; ++j) {
-            const auto& q = placed[j];
-            if (q.page != p.page) continue;
-            bool apart = p.position.x + p.size.x + PatchworkAtlas::PADDING <= q.position.x ||
-                         q.position.x + q.size.x + PatchworkAtlas::PADDING <= p.position.x ||
-                         p.position.y + p.size.y + PatchworkAtlas::PADDING <= q.position.y ||
-                         q.position.y + q.size.y + PatchworkAtlas::PADDING <= p.position.y;
-            ASSERT_TRUE(apart) << i << " overlaps " << j;
-        }
-    }
-}
-
-TEST(PatchworkAtlasTest, DecodedPixelsLandInTheirRegionsAndBrokenFilesGiveNoTexture) {
-    test::TempFolder root;
-    std::vector<std::string> files;
-    for (int i = 0; i < 12; ++i) {
-        eng::Image image(7 + i * 3, 5 + i * 2);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.set_pixel(x, y, eng::Color(x / 40.0f, y / 40.0f, i / 12.0f, 0.5f + (x % 2) * 0.5f));
-        files.push_back((root / ("i" + std::to_string(i) + ".png")).string());
-        ASSERT_TRUE(image.save_png(files.back()));
-    }
-    root.write("broken.png", "not a picture");
-    files.insert(files.begin() + 5, (root / "broken.png").string());
-    files.push_back((root / "missing.png").string());
-
-    auto textures = PatchworkAtlas::build(files, 4);
-    ASSERT_EQ(textures.size(), files.size());
-    EXPECT_EQ(textures[5], nullptr);
-    EXPECT_EQ(textures.back(), nullptr);
-    std::set<eng::TextureStorage*> storages;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (i == 5 || i + 1 == files.size()) continue;
-        ASSERT_NE(textures[i], nullptr) << files[i];
-        storages.insert(textures[i]->storage());
-        auto expected = eng::Image::load_png(files[i]);
-        ASSERT_TRUE(expected);
-        EXPECT_EQ(textures[i]->width(), expected->width());
-        EXPECT_EQ(textures[i]->height(), expected->height());
-    }
-    // One page for the lot: the picture draws in one call.
-    EXPECT_EQ(storages.size(), 1u);
-}
-
 class PatchworkSplitTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -163,7 +95,7 @@ class PatchworkSplitTest : public testing::Test {
 };
 
 TEST_F(PatchworkSplitTest, SpritesStandInTableOrderAtTheirPointsScaledByTheFactor) {
-    ASSERT_TRUE(split->load_patchwork("tiny", "testexp", 1.5));
+    ASSERT_TRUE(split->load_patchwork_now("tiny", "testexp", 1.5));
     std::vector<std::string> expected;
     for (const auto& r : test::tiny_rows()) expected.push_back(r.sprite);
     EXPECT_EQ(child_names(), expected);
@@ -176,13 +108,57 @@ TEST_F(PatchworkSplitTest, SpritesStandInTableOrderAtTheirPointsScaledByTheFacto
     EXPECT_EQ(split->sprite_original_positions.size(), expected.size());
 }
 
+TEST_F(PatchworkSplitTest, ALoadOverFramesBuildsTheSamePictureWhileFramesGoOn) {
+    auto task = split->load_patchwork("tiny", "testexp", 1.5);
+    EXPECT_TRUE(split->loading());
+    EXPECT_TRUE(child_names().empty());
+    int frames = 0;
+    while (!task.done() && frames < 10000) {
+        tree->step();
+        ++frames;
+    }
+    ASSERT_TRUE(task.done());
+    EXPECT_FALSE(split->loading());
+    std::vector<std::string> expected;
+    for (const auto& r : test::tiny_rows()) expected.push_back(r.sprite);
+    EXPECT_EQ(child_names(), expected);
+    EXPECT_EQ(split->sprite("ball_2")->texture()->width(), 66);
+    EXPECT_EQ(eng::AtlasBuilder::held_page_bytes(), 0u);
+}
+
+TEST_F(PatchworkSplitTest, LeavingTheLoadHalfWayBuildsNothingAndHoldsNothing) {
+    const struct {
+        const char* how;
+        bool free_node;
+    } cases[] = {{"the picture freed", false}, {"the play's node freed", true}};
+    for (const auto& c : cases) {
+        auto task = split->load_patchwork("tiny", "testexp", 1.0);
+        ASSERT_TRUE(split->loading()) << c.how;
+        eng::Ref<PatchworkSplit> watched(split);
+        if (c.free_node) {
+            split->queue_free();
+        } else {
+            split->free_patchwork();
+            EXPECT_FALSE(split->loading()) << c.how;
+        }
+        tree->run_for(0.5);
+        EXPECT_EQ(eng::AtlasBuilder::held_page_bytes(), 0u) << c.how;
+        if (c.free_node) {
+            EXPECT_FALSE(watched) << c.how;
+            split = tree->root()->add<PatchworkSplit>();
+        } else {
+            EXPECT_TRUE(child_names().empty()) << c.how;
+        }
+    }
+}
+
 TEST_F(PatchworkSplitTest, RowsWithoutAnImageOrWithABadIdAreSkippedWithTheTextureMessage) {
     std::filesystem::remove(root / "assets/patchworks/testexp/split/tiny/cat_1.png");
     std::string split_table = root.read("assets/patchworks/testexp/split/tiny/objects_data");
     split_table.replace(split_table.find("\"goat_1\""), 8, "\"../x\"");
     root.write("assets/patchworks/testexp/split/tiny/objects_data", split_table);
     eng::LogCapture log;
-    EXPECT_TRUE(split->load_patchwork("tiny", "testexp", 1.0));
+    EXPECT_TRUE(split->load_patchwork_now("tiny", "testexp", 1.0));
     EXPECT_EQ(log.count("patchwork_split: cannot load texture: "), 2);
     EXPECT_TRUE(
         log.contains("patchwork_split: cannot load texture: assets/patchworks/testexp/split/tiny/cat_1.png"));
@@ -198,7 +174,7 @@ TEST_F(PatchworkSplitTest, RowsWithoutAnImageOrWithABadIdAreSkippedWithTheTextur
 
 TEST_F(PatchworkSplitTest, AMissingSplitTableBuildsNothing) {
     eng::LogCapture log;
-    EXPECT_FALSE(split->load_patchwork("nothing", "testexp", 1.0));
+    EXPECT_FALSE(split->load_patchwork_now("nothing", "testexp", 1.0));
     EXPECT_TRUE(
         log.contains("patchwork_split: cannot load patchwork data script: "
                      "assets/patchworks/testexp/split/nothing/objects_data"));
@@ -206,7 +182,7 @@ TEST_F(PatchworkSplitTest, AMissingSplitTableBuildsNothing) {
 }
 
 TEST_F(PatchworkSplitTest, AFindPutsAFallingCopyOverEverySprite) {
-    ASSERT_TRUE(split->load_patchwork("tiny", "testexp", 1.5));
+    ASSERT_TRUE(split->load_patchwork_now("tiny", "testexp", 1.5));
     eng::Sprite* ball = split->sprite("ball_1");
     const auto texture = ball->texture();
     split->found_object("ball_1");
@@ -243,7 +219,7 @@ TEST_F(PatchworkSplitTest, AFindPutsAFallingCopyOverEverySprite) {
 }
 
 TEST_F(PatchworkSplitTest, FadesCoverFallingCopiesAndFreeingDropsEverything) {
-    ASSERT_TRUE(split->load_patchwork("tiny", "testexp", 1.0));
+    ASSERT_TRUE(split->load_patchwork_now("tiny", "testexp", 1.0));
     split->show_patchwork();
     EXPECT_FLOAT_EQ(split->modulate().a, 0.0f);
     tree->run_for(0.5);

@@ -217,7 +217,7 @@ class PlayFixture : public testing::Test {
     void start_play() {
         ASSERT_TRUE(group->new_patchwork(entry("tiny", 2, 0)));
         group->show_group();
-        ASSERT_TRUE(group->load_patchwork());
+        ASSERT_TRUE(group->load_patchwork_now());
         group->show_patchwork();
         tree->run_for(1.1);
         group->show_buttons();

@@ -98,7 +98,7 @@ class PlayScreen : public testing::Test {
         ASSERT_TRUE(group_->new_patchwork(entry));
         camera_->do_zoom_in(0.01);
         step();
-        ASSERT_TRUE(group_->load_patchwork());
+        ASSERT_TRUE(group_->load_patchwork_now());
         camera_->set_clear_color(entry->colors.at(0));
         group_->show_patchwork();
         for (int i = 0; i < 70; ++i) step();

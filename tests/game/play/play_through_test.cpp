@@ -62,7 +62,7 @@ TEST_P(PlayThroughTest, EveryObjectFoundEndsThePlayWithItsValues) {
     ASSERT_TRUE(group->new_patchwork(order->find(c.patchwork)));
     EXPECT_EQ(services.mode, c.mode);
     tree.step();
-    ASSERT_TRUE(group->load_patchwork());
+    ASSERT_TRUE(group->load_patchwork_now());
     const int sprites = group->patchwork_split->child_count();
     eng::Task shown = group->show_patchwork();
     tree.run_for(1.05);

@@ -5,133 +5,21 @@
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/core/log.h"
-#include "engine/core/scene_tree.h"
-#include "engine/data/random_source.h"
-#include "engine/data/scene_library.h"
-#include "engine/data/user_data.h"
-#include "engine/input/input_event.h"
-#include "engine/input/input_map.h"
-#include "engine/platform/content_root.h"
-#include "engine/platform/display.h"
-#include "engine/platform/os.h"
-#include "engine/platform/project_settings.h"
-#include "engine/render/image.h"
 #include "engine/render/offscreen_view.h"
-#include "engine/render/renderer.h"
-#include "engine/render/scene_drawer.h"
-#include "engine/render/texture_cache.h"
-#include "engine/render/window.h"
-#include "engine/ui/base_button.h"
-#include "engine/ui/gui.h"
-#include "engine/ui/label.h"
-#include "game/flow/flow_controller.h"
-#include "game/game_scene.h"
-#include "game/play/camera_main.h"
-#include "game/play/group_game_controller.h"
+#include "game/menus/group_confirm_controller.h"
 #include "game/puzzle/group_puzzle_game_controller.h"
 #include "game/puzzle/puzzle_game_piece.h"
 #include "game/puzzle/puzzle_geometry.h"
-#include "game/services/save_data.h"
-#include "game/title/button_play_vbox.h"
-#include "game/title/group_title_controller.h"
-#include "game/title/title_background.h"
-#include "tests/support/screen_harness.h"
-#include "tests/support/temp_folder.h"
+#include "game/widgets/timer_label.h"
+#include "tests/game/flow/running_game_screen.h"
 
 namespace {
 
 using eng::Vec2;
 using eng::Vec2i;
 
-constexpr double FRAME = 1.0 / 60.0;
-
-class PuzzleRoadScreen : public testing::Test {
+class PuzzleRoadScreen : public test::RunningGameScreen {
   protected:
-    void SetUp() override {
-        eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
-        eng::UserData::set_root(user_.path());
-        eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
-        eng::Os::set_user_args({});
-        eng::RandomSource::global().seed(20261231);
-        eng::InputMap::global().load_default_actions();
-        ASSERT_TRUE(screen_.ok());
-        eng::ProjectSettings::load_content();
-        const auto& settings = eng::ProjectSettings::current();
-        display_->set_design_viewport(Vec2(settings.design_viewport_width, settings.design_viewport_height));
-        display_->begin_frame();
-        eng::Gui::global().follow_display(*display_);
-        game::setup_game(tree_, game::GameScene::setup());
-        flow_ = game::FlowController::get();
-        ASSERT_NE(flow_, nullptr);
-    }
-    void TearDown() override {
-        tree_.root()->remove_child(tree_.root()->child(0));
-        eng::Gui::global().detach();
-        eng::Gui::global().reset();
-        eng::SceneLibrary::clear_cache();
-        eng::TextureCache::clear();
-        eng::Os::set_features_override(std::nullopt);
-        eng::UserData::set_root({});
-    }
-
-    void step() {
-        display_->begin_frame();
-        tree_.step(FRAME);
-    }
-    void run(double seconds) {
-        for (long i = 0, n = std::lround(seconds / FRAME); i < n; ++i) step();
-    }
-    bool run_until(const std::function<bool()>& done, double max_seconds) {
-        for (long i = 0, n = std::lround(max_seconds / FRAME); i < n; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
-    eng::Image frame(const std::string& name) { return screen_.draw(tree_, name); }
-
-    // A pointer press and release over the middle of a control, as a player clicks it.
-    void click(const eng::Control& control) {
-        const Vec2 at = control.global_rect().center();
-        auto move = std::make_unique<eng::InputEventMouseMotion>();
-        move->position = at;
-        tree_.push_input(std::move(move));
-        step();
-        for (bool pressed : {true, false}) {
-            auto button = std::make_unique<eng::InputEventMouseButton>();
-            button->position = at;
-            button->pressed = pressed;
-            tree_.push_input(std::move(button));
-            step();
-        }
-    }
-    // A short touch at a point of the visible area.
-    void tap(Vec2 at) {
-        for (bool pressed : {true, false}) {
-            auto touch = std::make_unique<eng::InputEventScreenTouch>();
-            touch->position = at;
-            touch->pressed = pressed;
-            tree_.push_input(std::move(touch));
-            step();
-            step();
-        }
-    }
-
-    game::GroupTitleController* title() {
-        return dynamic_cast<game::GroupTitleController*>(flow_->group_title.get());
-    }
-    game::GroupGameController* play() {
-        return dynamic_cast<game::GroupGameController*>(flow_->group_game.get());
-    }
-    game::CameraMain* camera() { return dynamic_cast<game::CameraMain*>(flow_->camera_main.get()); }
-    game::SaveDataExpansion& progress() { return *game::SaveData::get()->data->get_expansion(); }
-    bool title_ready() {
-        return title()->button_play->is_visible_in_tree() && title()->logo->modulate().a == 1.0f;
-    }
-
     game::GroupPuzzleGameController* puzzle() {
         return dynamic_cast<game::GroupPuzzleGameController*>(flow_->group_puzzle_game.get());
     }
@@ -151,15 +39,6 @@ class PuzzleRoadScreen : public testing::Test {
         for (int i = 0; i < 8; ++i) {
             auto e = std::make_unique<eng::InputEventScreenDrag>();
             e->position = at;
-            tree_.push_input(std::move(e));
-            step();
-        }
-    }
-    void press_key(int keycode) {
-        for (bool pressed : {true, false}) {
-            auto e = std::make_unique<eng::InputEventKey>();
-            e->keycode = keycode;
-            e->pressed = pressed;
             tree_.push_input(std::move(e));
             step();
         }
@@ -197,7 +76,7 @@ class PuzzleRoadScreen : public testing::Test {
             run(0.55);
             const int turns = rot == 3 ? 1 : rot;
             for (int i = 0; i < turns; ++i) {
-                press_key(rot == 3 ? SDLK_q : SDLK_e);
+                key(rot == 3 ? SDLK_q : SDLK_e);
                 run(0.3);
                 ++moves;
             }
@@ -213,13 +92,6 @@ class PuzzleRoadScreen : public testing::Test {
             EXPECT_EQ(line.find("no such file"), std::string::npos) << line;
         }
     }
-
-    // The window outlives the tree, whose sprites hold textures.
-    test_support::ScreenWindow screen_{{1280, 720}, eng::Color::hex(0x000000ff)};
-    eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
-    test::TempFolder user_;
-    eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
-    game::FlowController* flow_ = nullptr;
 };
 
 TEST_F(PuzzleRoadScreen, FourPiecesOpenTheGoatsPuzzleWhoseSolveUnlocksItsPlay) {
@@ -316,6 +188,47 @@ TEST_F(PuzzleRoadScreen, TheFinalPuzzleOfTheLiveCollageCompletesTheGame) {
     run(0.5);
     frame("title_after_the_game");
     expect_clean(log);
+}
+
+TEST_F(PuzzleRoadScreen, AReplayLeftThroughTheQuestionOnceAPieceHasMoved) {
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 7.0));
+    // The debug tool's way in: the final puzzle with 9 pieces, as a replay against the clock.
+    flow_->jump_to_puzzle_game("GroupTitle.final");
+    ASSERT_TRUE(run_until([&] { return puzzle()->playing; }, 4.0));
+    EXPECT_TRUE(puzzle()->replay);
+    EXPECT_EQ(puzzle()->puzzle_pieces, 9);
+    EXPECT_TRUE(puzzle()->timer_label->is_visible());
+    auto* question = dynamic_cast<game::GroupConfirmController*>(flow_->group_confirm.get());
+    ASSERT_NE(question, nullptr);
+
+    touch(true, cell_on_screen({0, 0}));
+    drag_to(cell_on_screen({2, 2}));
+    touch(false, cell_on_screen({2, 2}));
+    run(0.6);
+    ASSERT_TRUE(puzzle()->moved_any_pieces);
+
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(question->is_open());
+    EXPECT_TRUE(tree_.is_paused());
+    const double clock = puzzle()->puzzle_timer;
+    run(1.5);
+    EXPECT_DOUBLE_EQ(puzzle()->puzzle_timer, clock) << "the replay clock stands still";
+    frame("puzzle_quit_question");
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(question->is_open());
+    EXPECT_TRUE(puzzle()->game_active());
+    run(1.0);
+    EXPECT_NEAR(puzzle()->puzzle_timer, clock + 1.0, 0.05);
+
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(question->is_open());
+    key(SDLK_LEFT);
+    key(SDLK_RETURN);
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 5.0));
+    EXPECT_FALSE(puzzle()->is_visible());
+    EXPECT_TRUE(puzzle()->puzzle_game_pieces.empty());
+    EXPECT_FALSE(puzzle()->sub_viewport->is_active());
+    EXPECT_EQ(progress().puzzle_pieces, 0) << "nothing spent";
 }
 
 }  // namespace
