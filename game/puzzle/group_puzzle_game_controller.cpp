@@ -138,6 +138,8 @@ bool GroupPuzzleGameController::load_picture() {
         eng::log("***Unable to load the puzzle picture " + path + "; back to the title");
         return false;
     }
+    // The board shows the picture well below its size.
+    puzzle_texture->storage()->set_mipmaps(true);
     return true;
 }
 
