@@ -60,6 +60,8 @@ eng::Task GroupPuzzleGameController::show_group(std::string patchwork_name, int 
     const unsigned serial = ++opening_serial_;
     open_failed_ = false;
     kill_board_turn();
+    // Opened again before the last closing had let go of its pieces.
+    if (!puzzle_game_pieces.empty()) _free_puzzle_jigsaw_resources();
     show();
     if (ui) ui->show();
     moved_any_pieces = false;
