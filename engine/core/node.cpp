@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -12,9 +13,22 @@ namespace detail {
 std::weak_ptr<void> lifetime_of(const Node* node) { return node->lifetime_token(); }
 }  // namespace detail
 
-Node::Node(std::string name) : name_(std::move(name)), alive_(std::make_shared<char>(0)) {}
+namespace {
+std::unordered_set<const Node*>& live_nodes() {
+    static std::unordered_set<const Node*> set;
+    return set;
+}
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), alive_(std::make_shared<char>(0)) {
+    live_nodes().insert(this);
+}
+
+bool Node::is_live(const Node* node) { return live_nodes().count(node) > 0; }
 
 Node::~Node() {
+    // A dying node takes no new tasks.
+    live_nodes().erase(this);
     release_bindings();
     // Children go first, while this node still answers as their parent.
     while (!children_.empty()) {

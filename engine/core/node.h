@@ -28,6 +28,9 @@ class Node {
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // Whether `node` is a node that has been made and not yet destroyed; never reads through it.
+    static bool is_live(const Node* node);
+
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
 

@@ -1,8 +1,10 @@
 #include "engine/core/task.h"
 
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
 
@@ -77,7 +79,14 @@ void cancel_all_tasks() {
     destroy_queued_frames();
 }
 
-void bind_to_node(Node& node, const std::shared_ptr<TaskState>& state) { node.bind_task(state); }
+void bind_to_node(Node* node, const std::shared_ptr<TaskState>& state) {
+    if (!Node::is_live(node)) {
+        logf("Task: a coroutine was started on {}, which is no live node; stopping",
+             static_cast<const void*>(node));
+        std::abort();
+    }
+    node->bind_task(state);
+}
 
 }  // namespace eng::detail
 

@@ -34,7 +34,10 @@ void queue_destroy(std::coroutine_handle<> handle);
 void destroy_queued_frames();
 // Cancels every live task (the tree's end).
 void cancel_all_tasks();
-void bind_to_node(Node& node, const std::shared_ptr<TaskState>& state);
+// Binds the task to its owner, which must be a live node: a coroutine started through a pointer that leads
+// to no node (a freed one, a wrong member-pointer call) stops the game with a message, before anything is
+// written through that pointer.
+void bind_to_node(Node* node, const std::shared_ptr<TaskState>& state);
 
 // Every engine awaiter calls this from await_suspend: false means the frame was cancelled while it
 // ran and must not register anywhere; it has been queued for destruction.
@@ -60,7 +63,7 @@ class Task {
         Task get_return_object() {
             state->handle = Handle::from_promise(*this);
             if (owner != nullptr) {
-                detail::bind_to_node(*owner, state);
+                detail::bind_to_node(owner, state);
             }
             return Task(state);
         }

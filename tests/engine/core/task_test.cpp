@@ -181,6 +181,14 @@ TEST_F(TaskTest, KilledTweenFreesItsAwaitersAndTheirParents) {
     EXPECT_TRUE(p.cancelled());
 }
 
+TEST(TaskBindingDeathTest, ACoroutineStartedOnANodeThatIsGoneStopsTheGameNamingIt) {
+    auto gone = std::make_unique<Node>("Gone");
+    Node* stale = gone.get();
+    gone.reset();
+    auto state = std::make_shared<eng::detail::TaskState>();
+    EXPECT_DEATH(eng::detail::bind_to_node(stale, state), "which is no live node");
+}
+
 TEST_F(TaskTest, TaskFreeingItsOwnNodeStopsAtItsNextSuspension) {
     struct SelfFreer : Node {
         using Node::Node;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -90,7 +91,9 @@ TEST_F(TitleBackgroundTest, CoverFadesRunFromTheirOwnStartToTheirEnd) {
         collage->cover()->set_color(eng::Color(0.2f, 0.4f, 0.6f, 0.3f));
         collage->cover()->hide();
         collage->hide();
-        eng::Task task = (collage->*c.fade)(2.0);
+        // Not `(collage->*c.fade)(2.0)`: on a member of the fixture's base, GCC 12's -fsanitize=vptr
+        // loads the object only on the virtual-call path, so a plain member function got a stray `this`.
+        eng::Task task = std::invoke(c.fade, collage, 2.0);
         EXPECT_TRUE(collage->is_visible());
         EXPECT_TRUE(collage->cover()->is_visible());
         EXPECT_FLOAT_EQ(collage->cover_alpha(), c.start);
