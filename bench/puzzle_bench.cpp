@@ -7,70 +7,29 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "engine/input/input_map.h"
-#include "engine/platform/display.h"
-#include "engine/platform/project_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/render/scene_drawer.h"
 #include "engine/render/texture_cache.h"
-#include "engine/render/window.h"
-#include "engine/ui/gui.h"
 #include "game/flow/flow_controller.h"
-#include "game/game_scene.h"
-#include "game/game_setup.h"
 #include "game/puzzle/group_puzzle_game_controller.h"
 #include "game/puzzle/puzzle_game_piece.h"
-#include "headless_game.h"
 #include "process_stats.h"
+#include "title_game.h"
 
 namespace {
 
-// The game on its title, past the start-up, with a window to draw in; `body` runs the measured part.
+// The game on its title with its puzzle group; `body` runs the measured part.
 void with_title(benchmark::State& state,
                 const std::function<void(game::GroupPuzzleGameController&, const std::function<void()>& frame,
                                          eng::Renderer& renderer, eng::SceneTree& tree)>& body) {
-    bench::HeadlessGame game;
-    if (!game.ok()) return state.SkipWithError("no scratch folder");
-    eng::WindowOptions options;
-    const auto& settings = eng::ProjectSettings::current();
-    options.size = {settings.window_override_width, settings.window_override_height};
-    options.vsync = false;
-    options.resizable = false;
-    std::unique_ptr<eng::Window> window = eng::Window::create(options);
-    if (!window) return state.SkipWithError("no GL window");
-    eng::LogCapture quiet;
-    {
-        eng::Display display(window.get());
-        display.set_design_viewport(
-            eng::Vec2(settings.design_viewport_width, settings.design_viewport_height));
-        eng::SceneTree tree(eng::TreeOptions{.manual_clock = true});
-        eng::InputMap::global().load_default_actions();
-        eng::Gui::global().follow_display(display);
-        game::setup_game(tree, game::GameScene::setup());
-        tree.mark_ready();
-        eng::SceneDrawer drawer;
-        auto frame = [&] {
-            display.begin_frame();
-            tree.step(1.0 / 60.0);
-            drawer.draw_frame(tree.root(), window->renderer(), window->pixel_size(), display.visible_size(),
-                              display.visible_to_pixels());
-            window->swap();
-            window->renderer().finish();
-        };
-        for (int i = 0; i < 5 * 60; ++i) frame();
-        auto* puzzle = dynamic_cast<game::GroupPuzzleGameController*>(
-            game::FlowController::get()->group_puzzle_game.get());
-        if (puzzle == nullptr) {
-            state.SkipWithError("no puzzle group in the game scene");
-        } else {
-            body(*puzzle, frame, window->renderer(), tree);
-        }
-        eng::Gui::global().detach();
-        eng::Gui::global().reset();
-    }
-    eng::TextureCache::clear();
+    bench::with_title_game(state,
+                           [&](const bench::Frame& frame, eng::Renderer& renderer, eng::SceneTree& tree) {
+                               auto* puzzle = dynamic_cast<game::GroupPuzzleGameController*>(
+                                   game::FlowController::get()->group_puzzle_game.get());
+                               if (puzzle == nullptr)
+                                   return state.SkipWithError("no puzzle group in the game scene");
+                               body(*puzzle, frame, renderer, tree);
+                           });
 }
 
 void open_and_play(game::GroupPuzzleGameController& puzzle, const std::function<void()>& frame,
