@@ -24,7 +24,7 @@ constexpr int CHILD_REPORT_TIMEOUT_MS = 120000;
 constexpr int CHILD_QUIT_TIMEOUT_MS = 60000;
 
 struct ChildFigures {
-    double cpu_cores = 0, fps = 0, peak_rss_mb = 0, wall = 0;
+    double cpu_cores = 0, fps = 0, peak_rss_mb = 0, wall = 0, in_flight_max = 0, worst_frame_ms = 0;
 };
 
 bool read_line(int fd, std::string& line, int timeout_ms) {
@@ -78,7 +78,8 @@ void run_idle(benchmark::State& state, const char* scene) {
         close(fds[0]);
         ChildFigures f;
         std::istringstream in(line);
-        if (!reported || !(in >> f.cpu_cores >> f.fps >> f.peak_rss_mb >> f.wall)) {
+        if (!reported ||
+            !(in >> f.cpu_cores >> f.fps >> f.peak_rss_mb >> f.wall >> f.in_flight_max >> f.worst_frame_ms)) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             return state.SkipWithError("the child gave no figures");
@@ -96,6 +97,8 @@ void run_idle(benchmark::State& state, const char* scene) {
         state.counters["cpu_cores"] = f.cpu_cores;
         state.counters["fps"] = f.fps;
         state.counters["peak_rss_mb"] = f.peak_rss_mb;
+        state.counters["frames_in_flight_max"] = f.in_flight_max;
+        state.counters["worst_frame_ms"] = f.worst_frame_ms;
         state.counters["quit_ms"] = quit_ms;
     }
 }

@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
+#include "engine/platform/display.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/project_settings.h"
+#include "engine/render/window.h"
 #include "game/flow/flow_controller.h"
 #include "game/game_scene.h"
 #include "game/game_setup.h"
@@ -22,7 +25,7 @@ namespace bench {
 namespace {
 
 constexpr double MEASURED_SECONDS = 3.0;
-// The start-up's intro is over by then and the title's Play button shows.
+// The start-up's zoom and fades are over by then: the title stands, turning, with its Play button.
 constexpr double TITLE_INTRO_SECONDS = 4.5;
 // After the play opened, for the zoom-out to end and the picture to settle.
 constexpr double PLAY_SETTLE_SECONDS = 1.0;
@@ -45,15 +48,17 @@ class IdleScript : public eng::Node {
         switch (phase_) {
             case Phase::START:
                 phase_start_ = Clock::now();
-                phase_ = play_ ? Phase::INTRO : Phase::MEASURE_START;
+                phase_ = Phase::INTRO;
                 break;
             case Phase::INTRO:
                 if (seconds_since(phase_start_) < TITLE_INTRO_SECONDS) break;
-                if (game::FlowController* flow = game::FlowController::get()) {
+                if (!play_) {
+                    phase_ = Phase::MEASURE_START;
+                } else if (game::FlowController* flow = game::FlowController::get()) {
                     flow->game_active.connect(this, [this](bool active) { playing_ = playing_ || active; });
                     flow->jump_to_game("GroupTitle", "owl");
+                    phase_ = Phase::OPENING;
                 }
-                phase_ = Phase::OPENING;
                 break;
             case Phase::OPENING:
                 if (!playing_) break;
@@ -82,15 +87,22 @@ class IdleScript : public eng::Node {
                 measure_start_ = Clock::now();
                 cpu_start_ = process_cpu_seconds();
                 frames_ = 0;
+                last_frame_ = measure_start_;
                 phase_ = Phase::MEASURE;
                 break;
             case Phase::MEASURE: {
                 ++frames_;
+                worst_frame_ = std::max(worst_frame_, seconds_since(last_frame_));
+                last_frame_ = Clock::now();
+                if (eng::Display* display = eng::Display::current(); display && display->window()) {
+                    in_flight_max_ =
+                        std::max(in_flight_max_, display->window()->renderer().frames_in_flight());
+                }
                 double wall = seconds_since(measure_start_);
                 if (wall < MEASURED_SECONDS) break;
                 double cpu = process_cpu_seconds() - cpu_start_;
-                std::string line =
-                    fmt::format("{} {} {} {}\n", cpu / wall, frames_ / wall, peak_rss_mb(), wall);
+                std::string line = fmt::format("{} {} {} {} {} {}\n", cpu / wall, frames_ / wall,
+                                               peak_rss_mb(), wall, in_flight_max_, worst_frame_ * 1000.0);
                 if (write(fd_, line.data(), line.size()) < 0) eng::SceneTree::current()->quit(1);
                 close(fd_);
                 phase_ = Phase::DONE;
@@ -111,6 +123,9 @@ class IdleScript : public eng::Node {
     Clock::time_point measure_start_;
     double cpu_start_ = 0.0;
     long frames_ = 0;
+    Clock::time_point last_frame_;
+    double worst_frame_ = 0.0;
+    int in_flight_max_ = 0;
 };
 
 }  // namespace

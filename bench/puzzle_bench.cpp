@@ -84,7 +84,14 @@ void BM_PuzzleOpen(benchmark::State& state) {
     const int pieces = static_cast<int>(state.range(0));
     with_title(state, [&](game::GroupPuzzleGameController& puzzle, const std::function<void()>& frame,
                           eng::Renderer&, eng::SceneTree&) {
+        double decode_seconds = 0.0;
         for (auto _ : state) {
+            // The picture's decode on its own, outside the measured time: how much of an opening it is.
+            const auto decode = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(
+                eng::TextureCache::load_uncached("assets/patchworks/zandrel/jigsaw_goat.png"));
+            decode_seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - decode).count();
             const auto start = std::chrono::steady_clock::now();
             puzzle.show_group("goat", pieces, true);
             frame();
@@ -93,6 +100,7 @@ void BM_PuzzleOpen(benchmark::State& state) {
             puzzle.hide_group();
             for (int i = 0; i < 70; ++i) frame();
         }
+        state.counters["decode_ms"] = decode_seconds * 1000.0 / static_cast<double>(state.iterations());
     });
 }
 BENCHMARK(BM_PuzzleOpen)->Arg(9)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond)->UseManualTime();

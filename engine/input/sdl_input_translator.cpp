@@ -6,12 +6,6 @@
 
 namespace eng {
 
-SdlInputTranslator::~SdlInputTranslator() {
-    for (auto& [id, controller] : controllers_) {
-        SDL_GameControllerClose(controller);
-    }
-}
-
 int SdlInputTranslator::claim_finger() {
     // The smallest index no finger holds, so that a lifted finger's index is used again.
     for (int index = 0;; ++index) {
@@ -50,8 +44,6 @@ SdlInputTranslator::Events SdlInputTranslator::translate(const SDL_Event& event)
         case SDL_MOUSEWHEEL:
             mouse_event(event, out);
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERAXISMOTION:
@@ -174,28 +166,6 @@ void SdlInputTranslator::mouse_event(const SDL_Event& event, Events& out) {
 
 void SdlInputTranslator::controller_event(const SDL_Event& event, Events& out) {
     switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED: {
-            SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
-            if (!controller) {
-                logf("Game controller {} could not be opened: {}", event.cdevice.which, SDL_GetError());
-                return;
-            }
-            int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-            if (controllers_.count(id)) {
-                SDL_GameControllerClose(controller);  // SDL reports controllers present at start twice
-            } else {
-                controllers_[id] = controller;
-            }
-            return;
-        }
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = controllers_.find(event.cdevice.which);
-            if (it != controllers_.end()) {
-                SDL_GameControllerClose(it->second);
-                controllers_.erase(it);
-            }
-            return;
-        }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             auto button = std::make_unique<InputEventJoypadButton>();

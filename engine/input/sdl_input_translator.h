@@ -1,5 +1,5 @@
 // Turns SDL's events into the engine's input events: touches with small finger indexes, the mouse as
-// finger 0, keys with repeats, and game controllers, all positions in visible-area units.
+// finger 0, keys with repeats, and game controllers' buttons and axes, all positions in visible-area units.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include "engine/input/window_to_visible.h"
 
 union SDL_Event;
-struct _SDL_GameController;
 
 namespace eng {
 
@@ -20,7 +19,6 @@ class SdlInputTranslator {
     using Events = std::vector<std::unique_ptr<InputEvent>>;
 
     SdlInputTranslator() = default;
-    ~SdlInputTranslator();
     SdlInputTranslator(const SdlInputTranslator&) = delete;
     SdlInputTranslator& operator=(const SdlInputTranslator&) = delete;
 
@@ -46,7 +44,6 @@ class SdlInputTranslator {
     std::map<int, Vec2> finger_positions_;
     bool mouse_finger_ = false;  // the left button holds finger 0
     Vec2 mouse_position_{0.0f};
-    std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
 };
 
 }  // namespace eng

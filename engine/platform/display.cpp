@@ -177,6 +177,8 @@ void Display::begin_frame() {
 bool Display::handle_event(const SDL_Event& event) {
     switch (event.type) {
         case SDL_WINDOWEVENT:
+            // Size changes and their refusals alike: the drawable tells which.
+            if (window_) window_->update_size();
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     notify(NOTIFICATION_APPLICATION_FOCUS_OUT);

@@ -19,7 +19,7 @@ std::atomic<bool> interrupted{false};
 extern "C" void on_interrupt(int) { interrupted = true; }
 }  // namespace
 
-MainLoop::MainLoop() : tree_(std::make_unique<SceneTree>()) {
+MainLoop::MainLoop(TreeOptions options) : tree_(std::make_unique<SceneTree>(options)) {
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
 }
@@ -29,6 +29,7 @@ MainLoop::~MainLoop() {
     InputMap::global().detach();
     // The tree's nodes may still hold textures: they go before the GL context.
     tree_.reset();
+    controllers_.reset();
     display_.reset();
     window_.reset();
     std::signal(SIGINT, SIG_DFL);
@@ -39,6 +40,7 @@ bool MainLoop::open(const WindowOptions& options) {
     window_ = Window::create(options);
     if (!window_) return false;
     display_ = std::make_unique<Display>(window_.get());
+    controllers_ = std::make_unique<GameControllers>();
     InputMap& input = InputMap::global();
     input.load_default_actions();
     input.attach(*tree_);
@@ -68,6 +70,7 @@ void MainLoop::pump_events() {
             for (auto& e : translator_.cancel_touches()) tree_->push_input(std::move(e));
         }
         if (display_ && display_->handle_event(event)) continue;
+        if (controllers_ && controllers_->handle_event(event)) continue;
         for (auto& e : translator_.translate(event)) tree_->push_input(std::move(e));
     }
     if (interrupted.exchange(false)) request_close();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/scene_tree.h"
+#include "engine/input/game_controllers.h"
 #include "engine/input/sdl_input_translator.h"
 #include "engine/platform/display.h"
 #include "engine/render/scene_drawer.h"
@@ -15,7 +16,7 @@ namespace eng {
 
 class MainLoop {
   public:
-    MainLoop();
+    explicit MainLoop(TreeOptions options = {});
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
@@ -25,6 +26,8 @@ class MainLoop {
     SceneTree& tree() { return *tree_; }
     Display& display() { return *display_; }
     Window* window() { return window_.get(); }
+    // Null before open.
+    GameControllers* controllers() { return controllers_.get(); }
 
     // Runs frames, each when the frame pacer says, until the tree asks to quit; returns its exit code.
     int run();
@@ -38,6 +41,7 @@ class MainLoop {
     std::unique_ptr<SceneTree> tree_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<GameControllers> controllers_;
     SdlInputTranslator translator_;
     SceneDrawer drawer_;
     bool close_sent_ = false;

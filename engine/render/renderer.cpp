@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstddef>
 
 #include "engine/core/log.h"
@@ -99,19 +100,8 @@ void Renderer::render_to_window(const SpriteBatch& batch) {
 
 void Renderer::end_frame() {
     last_draw_calls_ = draw_calls_;
-    ++frames_in_second_;
-    auto now = std::chrono::steady_clock::now();
-    worst_in_second_ms_ = std::max(worst_in_second_ms_,
-                                   std::chrono::duration<double, std::milli>(now - last_frame_end_).count());
-    last_frame_end_ = now;
-    float elapsed = std::chrono::duration<float>(now - second_start_).count();
-    if (elapsed >= 1.0f) {
-        fps_ = frames_in_second_ / elapsed;
-        frames_in_second_ = 0;
-        second_start_ = now;
-        worst_frame_ms_ = worst_in_second_ms_;
-        worst_in_second_ms_ = 0.0;
-    }
+    stats_.frame_ended(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 void Renderer::frame_swapped() {

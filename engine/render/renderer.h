@@ -2,12 +2,11 @@
 // keeps the driver at most two frames behind.
 #pragma once
 
-#include <algorithm>
-#include <chrono>
 #include <deque>
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/image.h"
 #include "engine/render/shader.h"
 
@@ -47,12 +46,12 @@ class Renderer {
     // Draw calls issued during the last finished frame.
     int draw_calls() const { return last_draw_calls_; }
     // Frames finished during the last whole second.
-    float fps() const { return fps_; }
+    float fps() const { return stats_.fps(); }
     // Frames the driver had still to draw at the last swap, that one included: 2 at most.
     int frames_in_flight() const { return frames_in_flight_; }
     // The longest time between two finished frames, in milliseconds, over the last whole second or the
     // second under way, whichever had the longer one.
-    double worst_frame_ms() const { return std::max(worst_frame_ms_, worst_in_second_ms_); }
+    double worst_frame_ms() const { return stats_.worst_frame_ms(); }
     // The window's picture as drawn so far this frame, top row first.
     Image read_pixels() const;
     Image read_pixels(RenderTarget& target) const;
@@ -82,12 +81,7 @@ class Renderer {
     Vec2i screen_copy_size_{0, 0};
     int draw_calls_ = 0;
     int last_draw_calls_ = 0;
-    float fps_ = 0.0f;
-    int frames_in_second_ = 0;
-    std::chrono::steady_clock::time_point second_start_ = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point last_frame_end_ = second_start_;
-    double worst_frame_ms_ = 0.0;
-    double worst_in_second_ms_ = 0.0;
+    FrameStats stats_;
     // The GL fences of the frames swapped and not yet drawn, oldest first.
     std::deque<void*> fences_;
     int frames_in_flight_ = 0;

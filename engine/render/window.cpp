@@ -1,7 +1,9 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <cstdlib>
 #include <string>
@@ -12,6 +14,29 @@
 namespace eng {
 
 namespace {
+
+// The current context's draw surface, through whichever of EGL (Wayland, the offscreen driver) and GLX (X11)
+// made it; {0, 0} when neither answers.
+Vec2i drawable_of_current_context() {
+    if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        EGLint w = 0, h = 0;
+        EGLDisplay display = eglGetCurrentDisplay();
+        EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+        if (eglQuerySurface(display, surface, EGL_WIDTH, &w) &&
+            eglQuerySurface(display, surface, EGL_HEIGHT, &h))
+            return {w, h};
+        return {0, 0};
+    }
+    if (glXGetCurrentContext() != nullptr) {
+        unsigned w = 0, h = 0;
+        ::Display* display = glXGetCurrentDisplay();
+        GLXDrawable drawable = glXGetCurrentDrawable();
+        glXQueryDrawable(display, drawable, GLX_WIDTH, &w);
+        glXQueryDrawable(display, drawable, GLX_HEIGHT, &h);
+        return {static_cast<int>(w), static_cast<int>(h)};
+    }
+    return {0, 0};
+}
 
 // With no display SDL falls back to its offscreen driver, and the game would run on unseen at full speed.
 // Unless a driver is asked for, only those of displays that may be there are tried; failing, one line says
@@ -76,6 +101,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options) {
     }
     gl_context_created();
     window->set_vsync(options.vsync);
+    window->update_size();
     window->renderer_ = std::make_unique<Renderer>();
     return window;
 }
@@ -93,20 +119,27 @@ Window::~Window() {
 }
 
 Vec2i Window::size() const {
-    Vec2i s;
-    SDL_GetWindowSize(window_, &s.x, &s.y);
-    return s;
+    Vec2i points, pixels;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+    if (pixels.x <= 0 || pixels.y <= 0) return points;
+    return {pixels_.x * points.x / pixels.x, pixels_.y * points.y / pixels.y};
 }
 
-void Window::set_size(Vec2i size) { SDL_SetWindowSize(window_, size.x, size.y); }
+void Window::set_size(Vec2i size) {
+    SDL_SetWindowSize(window_, size.x, size.y);
+    update_size();
+}
 
-Vec2i Window::pixel_size() const {
-    Vec2i s;
-    SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
-    return s;
+void Window::update_size() {
+    Vec2i real = drawable_of_current_context();
+    if (real.x <= 0 || real.y <= 0) SDL_GL_GetDrawableSize(window_, &real.x, &real.y);
+    pixels_ = real;
 }
 
 Vec2i Window::position() const {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 && !fullscreen())
+        return windowed_position_;
     Vec2i p;
     SDL_GetWindowPosition(window_, &p.x, &p.y);
     return p;
@@ -114,12 +147,20 @@ Vec2i Window::position() const {
 
 void Window::set_position(Vec2i position) { SDL_SetWindowPosition(window_, position.x, position.y); }
 
-bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Window::fullscreen() const {
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) return false;
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(display_index(), &screen) != 0) return true;
+    const Vec2i points = size();
+    return points.x >= screen.w && points.y >= screen.h;
+}
 
 void Window::set_fullscreen(bool on) {
+    if (on && !fullscreen()) windowed_position_ = position();
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logf("Window: cannot {} fullscreen: {}", on ? "enter" : "leave", SDL_GetError());
     }
+    update_size();
 }
 
 void Window::set_vsync(bool on) {

@@ -29,13 +29,19 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Window size in screen coordinates, as the system reports and sets it.
+    // The window's size in screen coordinates: the real drawable's, in the system's ratio of coordinates
+    // to pixels. A size asked for is the system's to grant.
     Vec2i size() const;
     void set_size(Vec2i size);
-    // The drawable's size in pixels; differs from size() on high-DPI screens.
-    Vec2i pixel_size() const;
+    // The size in pixels of what OpenGL really draws into; differs from size() on high-DPI screens.
+    // SDL reports the size it asked the system for (a refused fullscreen included) until the system
+    // answers, and with no window manager it never does: the drawable itself is asked.
+    Vec2i pixel_size() const { return pixels_; }
+    // Reads the drawable's size again; after any window event, and after each request.
+    void update_size();
     Vec2i position() const;
     void set_position(Vec2i position);
+    // True only when the window really covers its screen, not when fullscreen was merely asked for.
     bool fullscreen() const;
     // Desktop fullscreen: the screen's own mode, no mode switch.
     void set_fullscreen(bool on);
@@ -60,6 +66,9 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    Vec2i pixels_{0, 0};
+    // Where the window stood when fullscreen was asked for: its place while that request is unanswered.
+    Vec2i windowed_position_{0, 0};
     std::unique_ptr<Renderer> renderer_;
 };
 

@@ -7,6 +7,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -42,12 +43,29 @@ const AtlasGlyph& GlyphAtlas::glyph(FontFace& face, unsigned index, int pixel_si
     return glyphs_.emplace(key, render(face, index, pixel_size, outline)).first->second;
 }
 
+void GlyphAtlas::add_page() {
+    Page page;
+    page.coverage.assign(std::size_t(PAGE_SIZE) * PAGE_SIZE, 0);
+    page.revision = ++next_revision_;
+    page.id = page.revision;
+    pages_.push_back(std::move(page));
+}
+
+std::pair<int, int> GlyphAtlas::take_changed_rows(int page) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return {0, 0};
+    Page& p = pages_[static_cast<std::size_t>(page)];
+    std::pair<int, int> rows(p.changed_top, std::max(p.changed_top, p.changed_bottom));
+    p.changed_top = PAGE_SIZE;
+    p.changed_bottom = 0;
+    return rows;
+}
+
 bool GlyphAtlas::place(int width, int height, int& page, int& x, int& y) {
     if (width + PADDING > PAGE_SIZE || height + PADDING > PAGE_SIZE) {
         return false;
     }
     if (pages_.empty()) {
-        pages_.push_back({std::vector<std::uint8_t>(PAGE_SIZE * PAGE_SIZE, 0), 0});
+        add_page();
     }
     if (shelf_x_ + width + PADDING > PAGE_SIZE) {
         shelf_y_ += shelf_height_;
@@ -55,7 +73,8 @@ bool GlyphAtlas::place(int width, int height, int& page, int& x, int& y) {
         shelf_height_ = 0;
     }
     if (shelf_y_ + height + PADDING > PAGE_SIZE) {
-        pages_.push_back({std::vector<std::uint8_t>(PAGE_SIZE * PAGE_SIZE, 0), 0});
+        if (pages_.size() >= MAX_PAGES) clear();
+        add_page();
         shelf_x_ = shelf_y_ = shelf_height_ = 0;
     }
     page = static_cast<int>(pages_.size()) - 1;
@@ -106,7 +125,9 @@ AtlasGlyph GlyphAtlas::render(FontFace& face, unsigned index, int pixel_size, in
                 const std::uint8_t* src = bitmap.buffer + row * bitmap.pitch;
                 std::memcpy(&target.coverage[(y + row) * PAGE_SIZE + x], src, width);
             }
-            ++target.revision;
+            target.revision = ++next_revision_;
+            target.changed_top = std::min(target.changed_top, y);
+            target.changed_bottom = std::max(target.changed_bottom, y + height);
             out.page = page;
             out.rect = Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                              static_cast<float>(height));

@@ -1,6 +1,7 @@
 #include "engine/text/text_drawer.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 
 struct PageTexture {
     unsigned revision = ~0u;
+    unsigned page_id = 0;
     std::shared_ptr<Texture> texture;
 };
 
@@ -32,10 +34,26 @@ void retire(std::shared_ptr<Texture> texture) {
     }
 }
 
-// White pixels whose alpha is the coverage, so that the canvas colour tints them; remade when the page grew.
+// White pixels whose alpha is the coverage (premultiplied), so that the canvas colour tints them.
+void coverage_rows(const std::vector<std::uint8_t>& coverage, int first, int count, std::uint8_t* to) {
+    const std::uint8_t* from = coverage.data() + std::size_t(first) * GlyphAtlas::PAGE_SIZE;
+    for (std::size_t i = 0, n = std::size_t(count) * GlyphAtlas::PAGE_SIZE; i < n; ++i) {
+        std::memset(to + i * 4, from[i], 4);
+    }
+}
+
+Image coverage_image(const std::vector<std::uint8_t>& coverage) {
+    Image image(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE);
+    coverage_rows(coverage, 0, GlyphAtlas::PAGE_SIZE, image.pixels().data());
+    return image;
+}
+
+// A page's texture: rows that glyphs were added to go to it in place; a page the atlas made afresh gets a
+// new texture.
 const Texture* page_texture(int page) {
     static std::vector<PageTexture> textures;
-    const auto& pages = GlyphAtlas::shared().pages();
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    const auto& pages = atlas.pages();
     if (page < 0 || page >= static_cast<int>(pages.size())) {
         return nullptr;
     }
@@ -43,20 +61,33 @@ const Texture* page_texture(int page) {
         textures.resize(pages.size());
     }
     PageTexture& entry = textures[page];
-    if (entry.revision != pages[page].revision || !entry.texture) {
-        Image image(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE);
-        std::vector<std::uint8_t>& px = image.pixels();
-        const std::vector<std::uint8_t>& coverage = pages[page].coverage;
-        for (std::size_t i = 0; i < coverage.size(); ++i) {
-            px[i * 4 + 0] = 255;
-            px[i * 4 + 1] = 255;
-            px[i * 4 + 2] = 255;
-            px[i * 4 + 3] = coverage[i];
+    const GlyphAtlas::Page& now = pages[static_cast<std::size_t>(page)];
+    if (entry.texture && entry.revision == now.revision) return entry.texture.get();
+    // Glyphs are only ever added to a page, so the texels drawn earlier in this frame stay as they were.
+    if (entry.texture && entry.page_id == now.id && entry.texture->storage()->gl_id() != 0) {
+        auto [top, bottom] = atlas.take_changed_rows(page);
+        if (bottom > top) {
+            std::vector<std::uint8_t> rows(std::size_t(bottom - top) * GlyphAtlas::PAGE_SIZE * 4);
+            coverage_rows(now.coverage, top, bottom - top, rows.data());
+            entry.texture->storage()->upload_rows(rows.data(), std::size_t(GlyphAtlas::PAGE_SIZE) * 4, top,
+                                                  bottom - top);
         }
-        retire(std::move(entry.texture));
-        entry.texture = Texture::from_image(std::move(image), "glyph atlas page " + std::to_string(page));
-        entry.revision = pages[page].revision;
+        entry.revision = now.revision;
+        return entry.texture.get();
     }
+    atlas.take_changed_rows(page);
+    retire(std::move(entry.texture));
+    entry.texture =
+        Texture::from_image(coverage_image(now.coverage), "glyph atlas page " + std::to_string(page));
+    entry.texture->storage()->set_premultiplied(true);
+    // Only a new GL context reads these pixels again; the coverage makes them anew then.
+    entry.texture->storage()->set_reload([page]() -> std::optional<Image> {
+        const auto& pages_now = GlyphAtlas::shared().pages();
+        if (page >= static_cast<int>(pages_now.size())) return std::nullopt;
+        return coverage_image(pages_now[static_cast<std::size_t>(page)].coverage);
+    });
+    entry.revision = now.revision;
+    entry.page_id = now.id;
     return entry.texture.get();
 }
 

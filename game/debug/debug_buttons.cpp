@@ -5,7 +5,7 @@
 
 namespace game {
 
-DebugButtons::DebugButtons() : eng::HBoxContainer("DebugButtons") {}
+DebugButtons::DebugButtons() : eng::VBoxContainer("DebugButtons") {}
 
 void DebugButtons::_ready() {
     if (!follow_debug_mode(*this)) return;

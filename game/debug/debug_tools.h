@@ -1,5 +1,5 @@
-// Puts the debug tools on a screen: the readout and the strip of debug buttons at the top left of its
-// interface, and the touch tester in its world. Each removes itself outside debug builds.
+// Puts the debug tools on a screen: the readout and the strip of debug buttons in its interface, and the
+// touch tester in its world. Each removes itself outside debug builds.
 #pragma once
 
 #include <string>
@@ -17,11 +17,12 @@ class DebugButtons;
 class FpsDpiLabel;
 class TouchTester;
 
-// At the top left, or at the top centre where the top left holds the screen's own buttons.
+// Each goes where the screen has room: TOP_LEFT (the strip under the readout there), CENTER_TOP, CENTER_LEFT
+// or BOTTOM_RIGHT.
 FpsDpiLabel* add_debug_readout(eng::Control& panel,
                                eng::Control::Preset place = eng::Control::Preset::TOP_LEFT);
-// The strip sits under the readout.
-DebugButtons* add_debug_buttons(eng::Control& panel);
+DebugButtons* add_debug_buttons(eng::Control& panel,
+                                eng::Control::Preset place = eng::Control::Preset::TOP_LEFT);
 eng::Button* add_debug_button(DebugButtons& strip, const std::string& name, const std::string& text);
 // With its five markers.
 TouchTester* add_touch_tester(eng::Node& parent);

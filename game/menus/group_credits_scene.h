@@ -28,8 +28,8 @@ class GroupCreditsScene {
     // Room kept below the list for OK.
     static constexpr float OK_ROOM = 72.0f;
     // The letters keep these sizes on a screen this high or higher, and shrink with a lower one.
-    static constexpr float FULL_SIZE_HEIGHT = 640.0f;
-    static constexpr float MIN_TEXT_SCALE = 0.7f;
+    static constexpr float FULL_SIZE_HEIGHT = 780.0f;
+    static constexpr float MIN_TEXT_SCALE = 0.6f;
     static constexpr int HEADING_FONT_SIZE = 32;
     static constexpr int TEXT_FONT_SIZE = 18;
     static constexpr int NAMES_FONT_SIZE = 16;

@@ -6,6 +6,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/flow_container.h"
 #include "engine/ui/v_box_container.h"
+#include "game/menus/fitted_scroll_container.h"
 #include "game/menus/group_language_controller.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/button_minimum.h"
@@ -62,7 +63,9 @@ std::unique_ptr<GroupLanguageController> GroupLanguageScene::build() {
     heading->hide();
     g->text_header = heading;
 
-    auto* list = column->add<eng::FlowContainer>("Languages");
+    // On a short screen the list scrolls, and the heading and OK stay in view.
+    auto* scroll = column->add<FittedScrollContainer>("LanguageScroll");
+    auto* list = scroll->add<eng::FlowContainer>("Languages");
     list->set_alignment(eng::FlowContainer::Alignment::CENTER);
     list->set_mouse_filter(Control::MouseFilter::IGNORE);
     for (const Language& language : languages()) {

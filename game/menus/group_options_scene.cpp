@@ -3,10 +3,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/flow_container.h"
-#include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle_button.h"
 #include "engine/ui/v_box_container.h"
+#include "game/menus/fitted_scroll_container.h"
 #include "game/menus/group_options_controller.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/button_minimum.h"
@@ -75,7 +75,9 @@ std::unique_ptr<GroupOptionsController> GroupOptionsScene::build() {
     heading->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
     heading->set_mouse_filter(Control::MouseFilter::IGNORE);
 
-    auto* toggles = column->add<eng::FlowContainer>("Toggles");
+    // On a short screen the toggles scroll, and the heading and the buttons below stay in view.
+    auto* scroll = column->add<FittedScrollContainer>("ToggleScroll");
+    auto* toggles = scroll->add<eng::FlowContainer>("Toggles");
     toggles->set_alignment(eng::FlowContainer::Alignment::CENTER);
     toggles->add_theme_constant_override("h_separation", 12);
     toggles->add_theme_constant_override("v_separation", 12);
@@ -97,9 +99,11 @@ std::unique_ptr<GroupOptionsController> GroupOptionsScene::build() {
     g->check_button_large_text = toggle(toggles, "CheckButtonLargeText", "LARGE_TEXT", g,
                                         &GroupOptionsController::_on_toggled_large_text);
 
-    auto* row = column->add<eng::HBoxContainer>("MenuRow");
-    row->add_theme_constant_override("separation", 16);
-    row->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
+    // A row that breaks in two on a narrow screen.
+    auto* row = column->add<eng::FlowContainer>("MenuRow");
+    row->set_alignment(eng::FlowContainer::Alignment::CENTER);
+    row->add_theme_constant_override("h_separation", 16);
+    row->add_theme_constant_override("v_separation", 12);
     row->set_mouse_filter(Control::MouseFilter::IGNORE);
     // The language button shows the language's own name, set when the screen opens.
     g->button_language = button(row, "ButtonLanguage", "", g, &GroupOptionsController::_on_pressed_language);

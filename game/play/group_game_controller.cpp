@@ -497,6 +497,11 @@ void GroupGameController::_on_input_type_changed(eng::InputType) { update_contro
 
 void GroupGameController::_on_pressed_hint() { show_hint(); }
 
+void GroupGameController::_on_camera_main_hint_event() {
+    // The bulb is hidden outside a play; the action must not reach further than the bulb can.
+    if (game_active) show_hint();
+}
+
 void GroupGameController::_on_pressed_zoom_in() {
     if (camera_main != nullptr && camera_main->zoom_with_delta(1.0) && services_ != nullptr) {
         services_->play_sound("swish", 1.0f);

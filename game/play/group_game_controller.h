@@ -147,8 +147,8 @@ class GroupGameController : public eng::Node2D, public GameActiveListener {
     // `controller` false when the pointer pressed it.
     void _on_pressed_back(bool controller);
     void _on_pressed_cheat();
-    // The hint action: the hint button stays the only way to a hint.
-    void _on_camera_main_hint_event() {}
+    // The hint action (H, a controller's Y): the bulb's hint, whose sound the camera has played already.
+    void _on_camera_main_hint_event();
 
     void _ready() override;
     void _process(double delta) override;

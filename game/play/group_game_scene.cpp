@@ -169,7 +169,7 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     auto* timer_panel = list->add<PaddedPanel>(ObjectList::TIMER_PANEL, Vec2(32.0f, 12.0f));
     timer_panel->add_theme_stylebox_override(
         "panel", rounded(eng::Color::hex(0x2B5883F0), eng::Color::hex(0xFFFFFFFF), 16.0f, 3.0f));
-    timer_panel->set_mouse_filter(Control::MouseFilter::IGNORE);
+    timer_panel->set_mouse_filter(Control::MouseFilter::STOP);  // the countdown is a pill of the list too
     auto* countdown = timer_panel->add<TimerLabel>("TimerLabel", TimerLabel::format_time(0));
     countdown->add_theme_font_size_override("font_size", 30);
     countdown->add_theme_color_override("font_color", eng::Color(1.0f, 1.0f, 1.0f, 1.0f));

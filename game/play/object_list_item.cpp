@@ -5,7 +5,8 @@
 namespace game {
 
 ObjectListItem::ObjectListItem() : eng::Panel("ObjectListItem") {
-    set_mouse_filter(MouseFilter::IGNORE);
+    // A press on a name is not a tap on the picture behind it; the list between the pills lets presses by.
+    set_mouse_filter(MouseFilter::STOP);
     label_ = add<eng::Label>("Label");
     label_->set_mouse_filter(MouseFilter::IGNORE);
 }

@@ -60,6 +60,8 @@ eng::Task GroupPuzzleGameController::show_group(std::string patchwork_name, int 
     const unsigned serial = ++opening_serial_;
     open_failed_ = false;
     kill_board_turn();
+    // Opened again before the last closing had let go of its pieces.
+    if (!puzzle_game_pieces.empty()) _free_puzzle_jigsaw_resources();
     show();
     if (ui) ui->show();
     moved_any_pieces = false;
@@ -138,6 +140,8 @@ bool GroupPuzzleGameController::load_picture() {
         eng::log("***Unable to load the puzzle picture " + path + "; back to the title");
         return false;
     }
+    // The board shows the picture well below its size.
+    puzzle_texture->storage()->set_mipmaps(true);
     return true;
 }
 

@@ -37,8 +37,9 @@ void GroupTitleController::_on_pressed_reset() {
 }
 
 void add_title_debug_tools(GroupTitleController& group, eng::Control& panel) {
-    add_debug_readout(panel);
-    DebugButtons* strip = add_debug_buttons(panel);
+    // The top left holds the piece counter, the top centre the logo, the right the pop-up's test button.
+    add_debug_readout(panel, eng::Control::Preset::BOTTOM_RIGHT);
+    DebugButtons* strip = add_debug_buttons(panel, eng::Control::Preset::CENTER_LEFT);
     GroupTitleController* g = &group;
     auto button = [strip, g](const char* name, const char* text, void (GroupTitleController::*handler)()) {
         add_debug_button(*strip, name, text)->pressed.connect(g, [g, handler] { (g->*handler)(); });

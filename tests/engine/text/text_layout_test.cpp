@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/text/font.h"
@@ -240,6 +241,40 @@ TEST(GlyphAtlasTest, SpacesTakeNoRoom) {
     ASSERT_EQ(line.glyphs.size(), 1u);
     EXPECT_EQ(atlas.glyph(*line.glyphs[0].face, line.glyphs[0].index, 32).page, -1);
     EXPECT_GT(line.width, 0.0f);
+}
+
+// Glyphs of many sizes fill page after page; the atlas stays within its pages and starts afresh, and what
+// is asked after that is rendered again into the fresh pages.
+TEST(GlyphAtlasTest, StaysWithinItsPagesAndRendersAgainWhatIsAskedAfterStartingAfresh) {
+    eng::GlyphAtlas atlas;
+    const auto line =
+        eng::TextShaper::shape(*chain_font(), 120, U"独角兽兔子与心あいうえおかきくけこ", 0, false);
+    unsigned highest = 0, highest_before_afresh = 0;
+    bool started_afresh = false;
+    for (int size = 60; size < 260 && !started_afresh; size += 7) {
+        for (const auto& g : line.glyphs) {
+            const std::size_t pages_before = atlas.pages().size();
+            const eng::AtlasGlyph& placed = atlas.glyph(*g.face, g.index, size);
+            ASSERT_LE(atlas.pages().size(), eng::GlyphAtlas::MAX_PAGES);
+            ASSERT_GE(placed.page, 0);
+            ASSERT_LT(placed.page, static_cast<int>(atlas.pages().size()));
+            EXPECT_LE(placed.rect.end().x, float(eng::GlyphAtlas::PAGE_SIZE));
+            EXPECT_LE(placed.rect.end().y, float(eng::GlyphAtlas::PAGE_SIZE));
+            if (!started_afresh && atlas.pages().size() < pages_before) {
+                started_afresh = true;
+                highest_before_afresh = highest;
+            }
+            for (const auto& page : atlas.pages()) highest = std::max(highest, page.revision);
+        }
+    }
+    ASSERT_TRUE(started_afresh);
+    // The first glyph again: gone with the old pages, rendered into the new ones.
+    const std::size_t count = atlas.glyph_count();
+    const eng::AtlasGlyph again = atlas.glyph(*line.glyphs[0].face, line.glyphs[0].index, 60);
+    EXPECT_EQ(atlas.glyph_count(), count + 1);
+    EXPECT_GE(again.page, 0);
+    // A fresh page never takes a revision that an uploaded copy of an old page could have.
+    for (const auto& page : atlas.pages()) EXPECT_GT(page.revision, highest_before_afresh);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "game/game_scene.h"
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
+#include "game/play/object_list.h"
+#include "game/play/object_list_item.h"
 #include "game/services/save_data.h"
 #include "game/success/group_puzzle_count_controller.h"
 #include "game/success/group_success_controller.h"
@@ -64,7 +66,8 @@ class RunningGameScreen : public testing::Test {
         flow_ = game::FlowController::get();
         ASSERT_NE(flow_, nullptr);
     }
-    // A test sets arguments, the build's debug flag or the save folder's content here, before the game starts.
+    // A test sets arguments, the build's debug flag or the save folder's content here, before the game
+    // starts.
     virtual void before_setup() {}
 
     void TearDown() override {
@@ -149,11 +152,25 @@ class RunningGameScreen : public testing::Test {
         return title()->button_play->is_visible_in_tree() && title()->logo->modulate().a == 1.0f;
     }
 
-    // Taps every object of the play where the camera shows it; the play ends with the last.
+    // Whether a screen point lies on a name of the object list, which takes presses for itself.
+    bool under_the_list(eng::Vec2 at) {
+        for (const game::ObjectListItem* item : play()->object_list->items()) {
+            if (item->is_visible_in_tree() && item->global_rect().grow(4.0f).has_point(at)) return true;
+        }
+        return false;
+    }
+    // Taps every object of the play where the camera shows it, first scrolled into the middle where it
+    // lies off the screen or under the list; the play ends with the last.
     int find_everything() {
         int taps = 0;
         while (!play()->are_all_objects_found() && taps < 200) {
             const eng::Vec2 world = play()->get_next_object_world_position();
+            const eng::Vec2 at = camera()->world_to_screen(world);
+            const eng::Rect2 screen(eng::Vec2(8.0f), display_->visible_size() - eng::Vec2(16.0f));
+            if (!screen.has_point(at) || under_the_list(at)) {
+                camera()->do_scroll(world, 0.01);
+                run(0.1);
+            }
             tap(camera()->world_to_screen(world));
             ++taps;
             run(1.05);  // taps are locked for a second after each

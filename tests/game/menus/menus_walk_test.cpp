@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_container.h"
 #include "game/menus/group_language_scene.h"
 #include "game/services/window_manager.h"
 #include "tests/game/menus/game_window_fixture.h"
@@ -43,6 +44,13 @@ class MenusWalk : public test::GameRun, public testing::WithParamInterface<bool>
     // The player's press of a control: a click, or the arrows to it and Enter.
     void press(eng::Control* control) {
         if (!by_keys()) {
+            // A list that scrolls is scrolled to the control first, as the wheel would.
+            for (eng::Node* up = control->parent(); up; up = up->parent()) {
+                if (auto* scroll = dynamic_cast<eng::ScrollContainer*>(up)) {
+                    scroll->ensure_control_visible(control);
+                    step();
+                }
+            }
             click(*control);
             return;
         }

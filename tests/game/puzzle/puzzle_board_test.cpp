@@ -102,6 +102,18 @@ TEST_F(PuzzleBoardTest, PieceCountsThatAreNotSquaresMakeTheNearestSquareBelow) {
     }
 }
 
+TEST_F(PuzzleBoardTest, OpeningAgainWhileTheLastClosingRunsKeepsOnlyTheNewPieces) {
+    open("d", 4);
+    group->hide_group();
+    settle(0.2);
+    open("c", 9);
+    EXPECT_EQ(group->group_puzzle_pieces->child_count(), 1 + 9) << "the solved picture and the new pieces";
+    settle(1.5);
+    EXPECT_TRUE(group->is_visible()) << "the old closing does not close the new opening";
+    EXPECT_TRUE(group->game_active());
+    EXPECT_EQ(group->puzzle_game_pieces.size(), 9u);
+}
+
 TEST_F(PuzzleBoardTest, AMissingPictureOpensNothing) {
     eng::LogCapture log;
     opening = group->show_group("nowhere", 4, false);
@@ -123,6 +135,7 @@ TEST_F(PuzzleBoardTest, TheIntroFliesThePiecesOutOfTheCounterOneAfterAnother) {
         int pieces;
         double between;
     } cases[] = {{4, 0.625}, {16, 0.15625}};
+    eng::LogCapture quiet;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pieces);
         const double start = frame->tree->time();
