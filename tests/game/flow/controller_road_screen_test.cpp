@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/data/random_source.h"
 #include "engine/data/scene_library.h"
+#include "engine/data/translations.h"
 #include "engine/data/user_data.h"
 #include "engine/input/input_map.h"
 #include "engine/platform/content_root.h"
@@ -26,6 +27,9 @@
 #include "game/game_scene.h"
 #include "game/game_setup.h"
 #include "game/menus/group_confirm_controller.h"
+#include "game/menus/group_credits_controller.h"
+#include "game/menus/group_language_controller.h"
+#include "game/menus/group_options_controller.h"
 #include "game/play/camera_main.h"
 #include "game/play/group_game_controller.h"
 #include "game/services/save_data.h"
@@ -162,6 +166,23 @@ class ControllerRoadScreen : public testing::Test {
         ASSERT_EQ(focused(), confirm()->button_confirm);
         press(SDL_CONTROLLER_BUTTON_A);
     }
+    template <class T>
+    T* group(const eng::Ref<eng::Node>& ref) {
+        return dynamic_cast<T*>(ref.get());
+    }
+    // Moves the focus onto a control with the d-pad as a player does: up or down to its row, then along it.
+    bool reach(const eng::Control* target) {
+        for (int i = 0; i < 24 && focused() != target; ++i) {
+            if (focused() == nullptr) return false;
+            const Vec2 to = target->global_rect().center() - focused()->global_rect().center();
+            if (std::abs(to.y) > 12.0f)
+                press(to.y > 0.0f ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP);
+            else
+                press(to.x > 0.0f ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        }
+        return focused() == target;
+    }
+    bool shown(const eng::BaseButton* button) { return button != nullptr && button->is_visible_in_tree(); }
     bool title_ready() {
         return title()->button_play->is_visible_in_tree() && title()->logo->modulate().a == 1.0f;
     }
@@ -262,6 +283,51 @@ TEST_F(ControllerRoadScreen, TitlePlayAFindBackAndQuitByPadAlone) {
 
     for (const auto& line : log.lines())
         EXPECT_EQ(line.find("could not be opened"), std::string::npos) << line;
+}
+
+TEST_F(ControllerRoadScreen, OptionsCreditsAndLanguageByPadAlone) {
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
+    run(0.3);
+    auto* options = group<game::GroupOptionsController>(flow_->group_options);
+    auto* credits = group<game::GroupCreditsController>(flow_->group_credits);
+    auto* language = group<game::GroupLanguageController>(flow_->group_language);
+    ASSERT_TRUE(options && credits && language);
+    game::SaveDataBase& save = *game::SaveData::get()->data;
+
+    // Options, a toggle flipped with A, then Credits and their OK back to the title.
+    ASSERT_TRUE(reach(title()->button_options));
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(run_until([&] { return shown(options->button_ok); }, 3.0)) << "A on Options opens them";
+    run(0.3);
+    ASSERT_TRUE(reach(options->check_button_fast_hints));
+    const bool fast_hints = save.fast_hints;
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_NE(save.fast_hints, fast_hints) << "A flips the focused toggle";
+    ASSERT_TRUE(reach(options->button_credits));
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(run_until([&] { return shown(credits->button_ok); }, 6.0)) << "A on Credits rolls them";
+    run(0.3);
+    ASSERT_TRUE(reach(credits->button_ok));
+    frame("pad_credits");
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0)) << "the credits' OK returns to the title";
+    run(0.3);
+
+    // The language screen: the focus starts on the current language; the next one down is chosen.
+    ASSERT_TRUE(reach(title()->button_language));
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(run_until(
+        [&] { return !language->button_language.empty() && shown(language->button_language[0]); }, 3.0));
+    run(0.3);
+    const eng::Control* first_focus = focused();
+    ASSERT_NE(first_focus, nullptr);
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_NE(focused(), first_focus) << "the d-pad moves along the languages";
+    frame("pad_language_screen");
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0)) << "a language leads back to the title";
+    EXPECT_NE(eng::Translations::instance().resolved_locale(), "en");
+    EXPECT_FALSE(save.language_code().empty());
 }
 
 }  // namespace
