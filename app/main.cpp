@@ -13,6 +13,7 @@
 #include "game/debug/capture_script.h"
 #include "game/game_arguments.h"
 #include "game/main_scene.h"
+#include "game/static_scripts.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::set_content_root(content);
+    const std::vector<std::string> refused =
+        game::check_content_arguments(parsed, game::StaticScripts::content_expansions());
+    for (const std::string& problem : refused) eng::log(problem);
+    if (!refused.empty()) return 2;
     eng::ProjectSettings::load_content();
 
     const eng::ProjectSettings& settings = eng::ProjectSettings::current();

@@ -32,9 +32,8 @@ void BM_CloudCopyMerge(benchmark::State& state) {
     const std::string text = eng::RecordJson::to_text(*full_save(1));
     eng::LogCapture quiet;
     for (auto _ : state) {
-        auto incoming = game::SaveData::record_from_cloud_text(text);
-        bool ok = incoming && game::SaveData::_validate_save_structure(*incoming, "cloud copy");
-        benchmark::DoNotOptimize(ok && live->merge(*incoming));
+        auto incoming = game::SaveData::save_from_cloud_text(text);
+        benchmark::DoNotOptimize(incoming && live->merge(*incoming));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
     eng::Os::set_features_override(std::nullopt);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/platform/os.h"
 
 namespace game {
@@ -65,6 +67,23 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args) {
         }
     }
     return out;
+}
+
+std::vector<std::string> check_content_arguments(const ParsedArguments& parsed,
+                                                 const std::vector<std::string>& expansions) {
+    std::vector<std::string> problems;
+    const std::vector<std::string>& args = parsed.user_args;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--expansion") continue;
+        const std::string& id = args[++i];
+        if (std::find(expansions.begin(), expansions.end(), id) != expansions.end()) continue;
+        problems.push_back(
+            fmt::format("Argument '--expansion' names '{}', which the content does not have (it has: "
+                        "{}); see --help",
+                        id.size() > 40 ? id.substr(0, 37) + "..." : id,
+                        expansions.empty() ? "none" : fmt::format("{}", fmt::join(expansions, ", "))));
+    }
+    return problems;
 }
 
 std::string help_text(const std::string& program) {

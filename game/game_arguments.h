@@ -28,6 +28,10 @@ struct ParsedArguments {
 
 // Reads argv[1..]; never reads past the end, and names every argument it cannot use.
 ParsedArguments parse_arguments(const std::vector<std::string>& args);
+// The values that only the content can judge, once its folder is known: "--expansion" must name one of
+// `expansions`. A message for each value refused.
+std::vector<std::string> check_content_arguments(const ParsedArguments& parsed,
+                                                 const std::vector<std::string>& expansions);
 std::string help_text(const std::string& program);
 
 // A run for trailers and screenshots ("--trailer" or "--screenshot").

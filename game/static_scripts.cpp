@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 
@@ -26,6 +27,23 @@ std::vector<std::string> StaticScripts::supported_expansions(const FeatureTest& 
     if (has_feature("bormish")) return {"bormish"};
     if (has_feature("zandrel")) return {"zandrel"};
     return {"zandrel", "bormish"};
+}
+
+std::vector<std::string> StaticScripts::content_expansions() {
+    std::vector<std::string> ids;
+    for (const std::string& id : supported_expansions()) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(eng::content_file("data/" + id + "/expansion_set_" + id),
+                                             error)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+bool StaticScripts::is_content_expansion(std::string_view id) {
+    const std::vector<std::string> ids = content_expansions();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 std::string StaticScripts::font_path_by_group(std::string_view font_group) {

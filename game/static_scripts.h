@@ -23,6 +23,10 @@ class StaticScripts {
     static std::vector<std::string> supported_expansions();
     // The same decision for any set of build feature tags.
     static std::vector<std::string> supported_expansions(const FeatureTest& has_feature);
+    // The carried expansions whose expansion set the content holds: the only ids that a save or an argument
+    // may bring into a content path.
+    static std::vector<std::string> content_expansions();
+    static bool is_content_expansion(std::string_view id);
 
     // The content path of the font that serves a font group ("latin" for any unknown group).
     static std::string font_path_by_group(std::string_view font_group);

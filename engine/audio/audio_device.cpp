@@ -3,7 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -37,8 +40,39 @@ AudioDevice::~AudioDevice() {
     if (device_) alcCloseDevice(device_);
 }
 
+namespace {
+
+// Stderr goes to /dev/null while alive. Opening the default device with no sound card makes the sound
+// libraries print a screenful of their own errors; the game says it in one line of its own.
+class StderrMuted {
+  public:
+    StderrMuted() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~StderrMuted() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    StderrMuted(const StderrMuted&) = delete;
+    StderrMuted& operator=(const StderrMuted&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 bool AudioDevice::open_default() {
-    device_ = alcOpenDevice(nullptr);
+    {
+        StderrMuted quiet;
+        device_ = alcOpenDevice(nullptr);
+    }
     if (!device_) return false;
     context_ = alcCreateContext(device_, nullptr);
     if (!context_ || !alcMakeContextCurrent(context_)) {

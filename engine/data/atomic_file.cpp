@@ -1,11 +1,15 @@
 #include "engine/data/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -26,6 +30,23 @@ bool step_allowed(SaveStep step) {
     }
     return true;
 }
+
+constexpr std::string_view TEMP_MARK = ".tmp";
+
+// The writing process of a file named by temp_path_for, or nothing for any other name.
+std::optional<pid_t> temp_writer(const std::string& name) {
+    const size_t mark = name.rfind(TEMP_MARK);
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    const char* first = name.data() + mark + TEMP_MARK.size();
+    const char* last = name.data() + name.size();
+    if (first == last || *first == '0') return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(first, last, pid);
+    if (error != std::errc() || end != last || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool process_gone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 bool fail(SaveStep step, const std::filesystem::path& path) {
     logf("AtomicFile: {} failed for {}: {}", AtomicFile::step_name(step), path.string(),
@@ -58,8 +79,31 @@ void AtomicFile::set_fault_hook(FaultHook hook) { fault_hook() = std::move(hook)
 std::filesystem::path AtomicFile::temp_path_for(const std::filesystem::path& path) {
     // One temporary per process: two copies of the game saving the same file never write into each other's.
     std::filesystem::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
+    temp += std::string(TEMP_MARK) + std::to_string(::getpid());
     return temp;
+}
+
+int AtomicFile::remove_stale_temps(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        // Links are never followed nor removed: only files this writer made itself.
+        if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
+        const std::optional<pid_t> writer = temp_writer(it->path().filename().string());
+        if (writer && process_gone(*writer)) stale.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& file : stale) {
+        if (std::filesystem::remove(file, error)) {
+            logf("AtomicFile: removed {}, left by a save that never finished", file.string());
+            ++removed;
+        } else if (error) {
+            logf("AtomicFile: cannot remove {}, left by a save that never finished: {}", file.string(),
+                 error.message());
+        }
+    }
+    return removed;
 }
 
 bool AtomicFile::write(const std::filesystem::path& path, std::string_view text) {

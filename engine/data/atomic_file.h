@@ -24,6 +24,10 @@ class AtomicFile {
     // the next save of a process with the same id, and is never mistaken for the file itself.
     static std::filesystem::path temp_path_for(const std::filesystem::path& path);
 
+    // Removes, in `folder` and below, the temporary files of writes whose process is gone (a crash or a
+    // kill during a save); those of live processes stay. Gives how many were removed, each one logged.
+    static int remove_stale_temps(const std::filesystem::path& folder);
+
     // Tests inject failures here; an empty hook turns injection off.
     static void set_fault_hook(FaultHook hook);
 

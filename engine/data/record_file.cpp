@@ -1,10 +1,9 @@
 #include "engine/data/record_file.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/data/atomic_file.h"
+#include "engine/data/file_text.h"
 #include "engine/data/record_json.h"
 #include "engine/data/user_data.h"
 #include "engine/platform/content_root.h"
@@ -35,18 +34,13 @@ std::shared_ptr<Record> RecordFile::cached(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Record> RecordFile::load(const std::filesystem::path& file, Cache policy,
-                                         const RecordReadOptions& options) {
+                                         const RecordReadOptions& options, std::vector<std::string>* notes) {
     if (policy == Cache::USE) {
         if (auto held = cached(file)) return held;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        logf("{}: cannot open the record file", file.string());
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto record = RecordJson::from_text(text.str(), file.string(), options);
+    std::optional<std::string> text = FileText::read(file, options.max_bytes, "the record file");
+    if (!text) return nullptr;
+    auto record = RecordJson::from_text(*text, file.string(), options, notes);
     if (!record) return nullptr;
     if (policy == Cache::USE) {
         record->record_path_ = file.string();

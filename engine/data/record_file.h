@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/data/record.h"
@@ -18,9 +20,11 @@ class RecordFile {
     // cached.
     enum class Cache { USE, BYPASS };
 
-    // Reads the record at a file path; null (logged, naming the file) when it is missing or malformed.
+    // Reads the record at a file path; null (logged, naming the file) when it is missing, not a regular
+    // file, over the options' byte cap or malformed. `notes` gets what a lenient reading passed over.
     static std::shared_ptr<Record> load(const std::filesystem::path& file, Cache cache = Cache::USE,
-                                        const RecordReadOptions& options = {});
+                                        const RecordReadOptions& options = {},
+                                        std::vector<std::string>* notes = nullptr);
     // Content paths are relative to the content root; user paths to the user-data folder.
     static std::shared_ptr<Record> load_content(std::string_view path, Cache cache = Cache::USE);
     static std::shared_ptr<Record> load_user(std::string_view path, Cache cache = Cache::USE);

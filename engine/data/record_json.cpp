@@ -56,22 +56,29 @@ bool RecordJson::parse(std::string_view text, std::string_view source, Json& out
 }
 
 std::shared_ptr<Record> RecordJson::from_json(const Json& value, std::string_view source,
-                                              const RecordReadOptions& options) {
+                                              const RecordReadOptions& options,
+                                              std::vector<std::string>* notes) {
     RecordReader reader(std::string(source), options);
     auto record = reader.read_record(value);
-    if (!record) log(reader.error());
+    if (!record) {
+        log(reader.error());
+        return nullptr;
+    }
+    for (const std::string& line : reader.notes()) log(line);
+    if (notes) notes->insert(notes->end(), reader.notes().begin(), reader.notes().end());
     return record;
 }
 
 std::shared_ptr<Record> RecordJson::from_text(std::string_view text, std::string_view source,
-                                              const RecordReadOptions& options) {
+                                              const RecordReadOptions& options,
+                                              std::vector<std::string>* notes) {
     if (options.max_bytes && text.size() > options.max_bytes) {
         logf("{}: text of {} bytes is over the limit of {}", source, text.size(), options.max_bytes);
         return nullptr;
     }
     Json value;
     if (!parse(text, source, value)) return nullptr;
-    return from_json(value, source, options);
+    return from_json(value, source, options, notes);
 }
 
 }  // namespace eng

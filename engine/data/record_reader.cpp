@@ -43,6 +43,11 @@ bool RecordReader::fail(std::string_view message) {
     return false;
 }
 
+void RecordReader::note(std::string_view message) {
+    notes_.push_back(path_.empty() ? fmt::format("{}: {}", source_, message)
+                                   : fmt::format("{}: {} {}: {}", source_, subject_, path_, message));
+}
+
 bool RecordReader::expected(std::string_view what, const Json& got) {
     return fail(fmt::format("expected {}, got {}", what, describe(got)));
 }
@@ -103,14 +108,25 @@ std::shared_ptr<Record> RecordReader::read_record(const Json& value, std::string
         if (key == "type") continue;
         bool known =
             std::any_of(fields.begin(), fields.end(), [&](const RecordField& f) { return f.name() == key; });
-        if (!known) {
+        if (known) continue;
+        if (!options_.lenient_fields) {
             fail(fmt::format("unknown field '{}' in a {} record", key, type));
             return nullptr;
         }
+        push_field(key);
+        note(fmt::format("unknown to a {} record; skipped", type));
+        pop();
     }
     for (const RecordField& field : fields) {
         auto item = value.find(field.name());
-        if (item == value.end()) continue;
+        if (item == value.end()) {
+            if (options_.lenient_fields) {
+                push_field(field.name());
+                note(fmt::format("missing; taking the default {}", field.write(*record).dump()));
+                pop();
+            }
+            continue;
+        }
         push_field(field.name());
         bool ok = field.read(*record, *item, *this);
         pop();

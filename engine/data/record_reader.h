@@ -19,6 +19,9 @@ struct RecordReadOptions {
     std::vector<std::string> allowed_types;
     // Largest text accepted; 0 for no limit.
     std::size_t max_bytes = 0;
+    // Lenient: a field the record type does not know is skipped, not refused, and each skipped or missing
+    // field is noted by name. A value of the wrong kind still refuses the record.
+    bool lenient_fields = false;
 };
 
 class RecordReader {
@@ -35,6 +38,8 @@ class RecordReader {
     // Records the first error (later ones are consequences) and returns false.
     bool expected(std::string_view what, const Json& got);
     bool fail(std::string_view message);
+    // Notes a field passed over in a lenient reading: "<source>: field <path>: <message>".
+    void note(std::string_view message);
 
     // Field names, list indices and map keys on the way to the value being read.
     void push_field(std::string_view name);
@@ -44,6 +49,8 @@ class RecordReader {
 
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // What a lenient reading skipped or found missing, in reading order.
+    const std::vector<std::string>& notes() const { return notes_; }
     const std::string& source() const { return source_; }
 
     // A short description of a JSON value for messages: its kind and, for scalars, the value.
@@ -58,6 +65,7 @@ class RecordReader {
     std::string path_;
     std::vector<std::size_t> marks_;
     std::string error_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace eng

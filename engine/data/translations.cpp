@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -43,6 +44,12 @@ void Translations::load(const std::filesystem::path& content_root) {
     set_locale(system_locale());
 }
 
+bool Translations::ships(std::string_view locale) const {
+    const std::string code = LocaleCode::normalize(locale);
+    const std::string resolved = LocaleCode::resolve(code, available_);
+    return !resolved.empty() && LocaleCode::language(resolved) == LocaleCode::language(code);
+}
+
 void Translations::set_locale(std::string_view locale) {
     locale_ = LocaleCode::normalize(locale);
     std::string resolved = LocaleCode::resolve(locale_, available_);
@@ -57,10 +64,26 @@ void Translations::read_texts() {
     texts_.clear();
     auto found = files_.find(resolved_);
     if (found == files_.end()) return;
+    // Every folder that translates into some locale should also translate into this one.
+    std::set<std::filesystem::path> folders, translated;
+    for (const auto& [locale, paths] : files_) {
+        for (const auto& path : paths) folders.insert(path.parent_path());
+    }
+    for (const auto& path : found->second) translated.insert(path.parent_path());
+    for (const auto& folder : folders) {
+        if (translated.count(folder) == 0) {
+            logf("{}: missing; the texts it would hold show as their keys",
+                 (folder / (resolved_ + ".csv")).generic_string());
+        }
+    }
     std::unordered_map<std::string, std::string> first_file;
     for (const auto& path : found->second) {
         const std::string name = path.generic_string();
         std::ifstream in(root_ / path, std::ios::binary);
+        if (!in) {
+            logf("{}: cannot be read; the texts it holds show as their keys", name);
+            continue;
+        }
         std::ostringstream text;
         text << in.rdbuf();
         std::vector<CsvReader::Row> rows;

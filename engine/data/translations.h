@@ -20,6 +20,8 @@ class Translations {
     void load(const std::filesystem::path& content_root);
     // Locales that have at least one file, sorted.
     const std::vector<std::string>& available_locales() const { return available_; }
+    // Whether a locale file serves `locale` in its own language ("pt_PT" by "pt_BR"), not by the fallback.
+    bool ships(std::string_view locale) const;
 
     // Sets the locale (resolved to a file locale, see LocaleCode::resolve), reads its files and emits
     // locale_changed with the locale as given.

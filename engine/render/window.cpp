@@ -5,6 +5,9 @@
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
 
@@ -35,13 +38,37 @@ Vec2i drawable_of_current_context() {
     return {0, 0};
 }
 
+// With no display SDL falls back to its offscreen driver, and the game would run on unseen at full speed.
+// Unless a driver is asked for, only those of displays that may be there are tried; failing, one line says
+// what to do.
+bool start_video() {
+    const bool driver_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    std::string drivers;
+    if (!driver_chosen) {
+        if (std::getenv("DISPLAY")) drivers += "x11,";
+        if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+        drivers += "KMSDRM";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (driver_chosen) {
+        logf("Window: SDL video does not start: {}", SDL_GetError());
+    } else {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const std::string tried =
+            display || wayland ? fmt::format("the display {} cannot be opened", display ? display : wayland)
+                               : std::string("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        logf("No display found ({}); to run without one, start the game with SDL_VIDEODRIVER=offscreen",
+             tried);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::create(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logf("Window: SDL video does not start: {}", SDL_GetError());
-        return nullptr;
-    }
+    if (!start_video()) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -106,9 +106,9 @@ double CameraMain::parse_longest_edge_inches(const std::optional<std::string>& v
     const char* last = first + value->size();
     while (first != last && (*first == ' ' || *first == '+')) ++first;
     const auto [end, error] = std::from_chars(first, last, inches);
-    if (error != std::errc() || end == first || !std::isfinite(inches) || inches <= 0.0) {
-        eng::logf("CameraMain: --lei '{}' is no positive number of inches; the screen's own size holds",
-                  *value);
+    if (error != std::errc() || end == first || !(inches >= MIN_LEI && inches <= MAX_LEI)) {
+        eng::logf("CameraMain: --lei '{}' is no number of inches from {} to {}; the screen's own size holds",
+                  *value, MIN_LEI, MAX_LEI);
         return 0.0;
     }
     return inches;

@@ -17,8 +17,8 @@
 #include "engine/core/task.h"
 #include "engine/platform/display_scaling.h"
 #include "engine/render/camera_2d.h"
-#include "game/play/camera_main_hooks.h"
 #include "game/flow/game_active_listener.h"
+#include "game/play/camera_main_hooks.h"
 
 namespace game {
 
@@ -38,6 +38,9 @@ class CameraMain : public eng::Camera2D, public GameActiveListener {
     static constexpr double MIN_INCH = 6.0;
     static constexpr double MAX_INCH = 12.0;
     static constexpr double TV_INCH = 7.0;
+    // What "--lei" may give: any screen from a watch's to a wall's.
+    static constexpr double MIN_LEI = 1.0;
+    static constexpr double MAX_LEI = 1000.0;
     // Taken when the system reports no usable DPI.
     static constexpr double DEFAULT_DPI = 96.0;
 

@@ -8,6 +8,7 @@
 #include "engine/data/record_file.h"
 #include "engine/data/translations.h"
 #include "game/services/resolution_monitor.h"
+#include "game/static_scripts.h"
 
 namespace game {
 
@@ -32,17 +33,21 @@ std::vector<eng::RecordField> SaveDataBase::describe() {
 
 void SaveDataBase::set_current_expansion(const std::string& value) {
     current_expansion_ = value;
+    current_achievements = nullptr;
+    current_leaderboards = nullptr;
+    current_achievements_dict_.clear();
+    current_leaderboards_dict_.clear();
+    // A stored or given id reaches the content paths only once it is known to be one of the content's own.
+    if (!StaticScripts::is_content_expansion(value)) return;
     const std::string achievements_path = "data/" + value + "/achievements_" + value;
     const std::string leaderboards_path = "data/" + value + "/leaderboards_" + value;
     current_achievements = eng::RecordFile::load_content_as<AchievementsResource>(achievements_path);
-    current_achievements_dict_.clear();
     if (current_achievements) {
         for (const auto& entry : current_achievements->array) {
             if (entry) current_achievements_dict_[entry->id] = entry;
         }
     }
     current_leaderboards = eng::RecordFile::load_content_as<LeaderboardsResource>(leaderboards_path);
-    current_leaderboards_dict_.clear();
     if (current_leaderboards) {
         for (const auto& entry : current_leaderboards->array) {
             if (entry) current_leaderboards_dict_[entry->id] = entry;

@@ -1,10 +1,12 @@
 #include "game/resources/save_data_expansion.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
-#include "game/resources/patchwork_unlock_order_resource.h"
+#include "engine/data/record_reader.h"
 #include "game/flow/flow_controller.h"
+#include "game/resources/patchwork_unlock_order_resource.h"
 
 namespace game {
 
@@ -77,6 +79,11 @@ void SaveDataExpansion::patchworks_unlocked_modified(const PatchworkUnlockOrderR
 }
 
 bool SaveDataExpansion::sanitize(std::string_view source) {
+    FlowController* flow = FlowController::get();
+    return sanitize(source, flow ? flow->get_patchwork_unlock_order(id_expansion) : nullptr);
+}
+
+bool SaveDataExpansion::sanitize(std::string_view source, const PatchworkUnlockOrderResource* order) {
     bool repaired = false;
     const int pieces = std::clamp(puzzle_pieces, 0, MAX_PUZZLE_PIECES);
     if (pieces != puzzle_pieces) {
@@ -85,15 +92,39 @@ bool SaveDataExpansion::sanitize(std::string_view source) {
         puzzle_pieces = pieces;
         repaired = true;
     }
-    // A name stored twice would make the unlock counts wrong; keep its first place.
-    std::vector<std::string> unique;
-    for (const std::string& name : patchworks_unlocked) {
-        if (std::find(unique.begin(), unique.end(), name) == unique.end()) unique.push_back(name);
+    // A name stored twice would make the unlock counts wrong; keep its first place. A name the unlock
+    // order does not know can never be played. Sets keep this linear: a save may hold any number of names.
+    std::unordered_set<std::string_view> known;
+    if (order != nullptr) {
+        for (const auto& entry : order->patchwork_unlock_order) {
+            if (entry) known.insert(entry->patchwork_name);
+        }
     }
-    if (unique.size() != patchworks_unlocked.size()) {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string> kept;
+    size_t twice = 0, unknown = 0;
+    const std::string* first_unknown = nullptr;
+    for (const std::string& name : patchworks_unlocked) {
+        if (order != nullptr && !known.count(name)) {
+            if (unknown++ == 0) first_unknown = &name;
+        } else if (!seen.insert(name).second) {
+            ++twice;
+        } else {
+            kept.push_back(name);
+        }
+    }
+    if (twice > 0) {
         eng::logf("{}: patchworks_unlocked of '{}' names a patchwork twice; keeping the first", source,
                   id_expansion);
-        patchworks_unlocked = std::move(unique);
+    }
+    if (unknown > 0) {
+        eng::logf(
+            "{}: patchworks_unlocked of '{}' holds {} name(s) that its unlock order does not know ({} "
+            "first); dropped",
+            source, id_expansion, unknown, eng::RecordReader::describe(*first_unknown));
+    }
+    if (twice > 0 || unknown > 0) {
+        patchworks_unlocked = std::move(kept);
         repaired = true;
     }
     for (auto it = achievement_save_dict.begin(); it != achievement_save_dict.end();) {

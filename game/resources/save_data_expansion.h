@@ -49,8 +49,10 @@ class SaveDataExpansion : public eng::RecordBase<SaveDataExpansion> {
     // Adds every cost-free entry of the expansion's unlock order and rebuilds puzzles_unlocked.
     void patchworks_unlocked_modified();
     void patchworks_unlocked_modified(const PatchworkUnlockOrderResource* order);
-    // Brings loaded values into range, logging each repair; true when something was repaired.
+    // Brings loaded values into range, logging each repair; true when something was repaired. Names the
+    // expansion's unlock order does not know are dropped (none when there is no order).
     bool sanitize(std::string_view source);
+    bool sanitize(std::string_view source, const PatchworkUnlockOrderResource* order);
     // An independent copy of the saved fields.
     std::shared_ptr<SaveDataExpansion> copy() const;
 

@@ -7,13 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/core/notification.h"
 #include "engine/core/scene_tree.h"
+#include "engine/data/atomic_file.h"
 #include "engine/data/record_file.h"
 #include "engine/data/record_json.h"
 #include "engine/data/translations.h"
 #include "engine/data/user_data.h"
 #include "engine/platform/os.h"
-#include "game/services/engine_platform_services.h"
 #include "game/flow/flow_controller.h"
+#include "game/services/engine_platform_services.h"
 #include "game/static_scripts.h"
 
 namespace game {
@@ -25,6 +26,12 @@ SaveData* instance = nullptr;
 bool is_capture_run() { return eng::Os::has_user_arg("--trailer") || eng::Os::has_user_arg("--screenshot"); }
 
 std::string translate(std::string_view key) { return eng::Translations::instance().translate(key); }
+
+// A saved text in a message: quoted, and cut short, since a save may hold megabytes in one field.
+std::string saved_text(std::string_view text) {
+    constexpr size_t MAX = 40;
+    return text.size() <= MAX ? fmt::format("'{}'", text) : fmt::format("'{}...'", text.substr(0, MAX - 3));
+}
 
 }  // namespace
 
@@ -66,6 +73,8 @@ void SaveData::_ready() {
     if (services_->steam_available()) services_->steam_overlay_top_left();
 
     save_file_path = choose_save_file_path();
+    // Saves cut short by a crash or a kill leave their temporary files behind; their writers are gone.
+    eng::AtomicFile::remove_stale_temps(eng::UserData::root());
     if (is_capture_run()) {
         save_file_path = "temp/trailer-save";
         eng::UserData::make_dir("temp");
@@ -125,7 +134,12 @@ bool SaveData::_save_save_data(const std::shared_ptr<SaveDataBase>& data_to_seri
     const std::string folder = std::filesystem::path(file_path).parent_path().generic_string();
     if (!eng::UserData::make_dir(folder)) return false;
     auto file = eng::UserData::resolve(file_path);
-    if (!file || !eng::RecordFile::save(data_to_serialize, *file)) return false;
+    if (!file) return false;
+    if (keep_original_before_save_ && file_path == save_file_path) {
+        keep_original_before_save_ = false;
+        keep_original_file(file_path);
+    }
+    if (!eng::RecordFile::save(data_to_serialize, *file)) return false;
 
     if (services_->cloud_available() && cloud_sync != CloudSync::LOCAL_ONLY) {
         // What reaches the cloud is what the disk holds, never the record as it is in memory.
@@ -146,39 +160,50 @@ eng::RecordReadOptions SaveData::save_read_options() {
     options.allowed_types = {std::string(SaveDataBase::TYPE), std::string(SaveDataExpansion::TYPE),
                              std::string(AchievementSaveResource::TYPE)};
     options.max_bytes = MAX_SAVE_BYTES;
+    // A newer version's field or a hand edit costs only that field, never the whole progress.
+    options.lenient_fields = true;
     return options;
 }
 
-std::shared_ptr<SaveDataBase> SaveData::_load_save_data(const std::string& file_path) {
-    if (!eng::UserData::exists(file_path)) return nullptr;
-    auto file = eng::UserData::resolve(file_path);
-    if (!file) return nullptr;
+std::shared_ptr<SaveDataBase> SaveData::_load_save_data(const std::string& file_path,
+                                                        std::vector<std::string>* notes) {
     std::error_code error;
-    if (std::filesystem::file_size(*file, error) > MAX_SAVE_BYTES && !error) {
-        eng::logf("{}: the save file is over {} bytes", file->string(), MAX_SAVE_BYTES);
-        eng::log("Loaded resource is not SaveDataBase type");
-        return nullptr;
-    }
+    auto file = eng::UserData::resolve(file_path);
+    // A link that leads nowhere is no save either; one to a FIFO or a device is refused by the reading.
+    if (!file || !std::filesystem::exists(std::filesystem::symlink_status(*file, error))) return nullptr;
+    // Only a regular file is opened, and never read past the cap: a FIFO or an endless device cannot hold
+    // the start up.
     auto record = std::dynamic_pointer_cast<SaveDataBase>(
-        eng::RecordFile::load(*file, eng::RecordFile::Cache::USE, save_read_options()));
+        eng::RecordFile::load(*file, eng::RecordFile::Cache::USE, save_read_options(), notes));
     if (!record) eng::log("Loaded resource is not SaveDataBase type");
     return record;
 }
 
-std::shared_ptr<SaveDataBase> SaveData::record_from_cloud_text(const std::string& text) {
+std::shared_ptr<eng::Record> SaveData::record_from_cloud_text(const std::string& text) {
     if (text.empty()) return nullptr;
-    auto record = eng::RecordJson::from_text(text, "cloud copy", save_read_options());
-    if (!record) return nullptr;
-    auto save = std::dynamic_pointer_cast<SaveDataBase>(record);
-    if (!save) eng::log("Loaded resource is not SaveDataBase type");
-    return save;
+    return eng::RecordJson::from_text(text, "cloud copy", save_read_options());
 }
 
-bool SaveData::_validate_save_structure(SaveDataBase& sdb, std::string_view source) {
+std::shared_ptr<SaveDataBase> SaveData::save_from_cloud_text(const std::string& text) {
+    auto record = record_from_cloud_text(text);
+    if (!record) return nullptr;
+    auto save = std::dynamic_pointer_cast<SaveDataBase>(record);
+    if (!save) {
+        eng::log("Loaded resource is not SaveDataBase type");
+        return nullptr;
+    }
+    return _validate_save_structure(*save, "cloud copy") ? save : nullptr;
+}
+
+bool SaveData::_validate_save_structure(SaveDataBase& sdb, std::string_view source, bool* repaired) {
     if (sdb.data_version != SaveDataBase::DATA_VERSION) {
         eng::log("***Unable to Load - Data Version is not 3");
         return false;
     }
+    return check_and_repair(sdb, source, repaired);
+}
+
+bool SaveData::check_and_repair(SaveDataBase& sdb, std::string_view source, bool* repaired) {
     if (sdb.dictionary_save_data_expansion.empty()) {
         eng::log("***Unable to Load - dictionary_save_data_expansion is empty or missing");
         return false;
@@ -195,14 +220,35 @@ bool SaveData::_validate_save_structure(SaveDataBase& sdb, std::string_view sour
             return false;
         }
     }
+    bool any = false;
     for (auto& [id, entry] : sdb.dictionary_save_data_expansion) {
         if (entry && entry->id_expansion != id) {
-            eng::logf("{}: dictionary_save_data_expansion[{}] names itself '{}'; taking the key", source, id,
-                      entry->id_expansion);
+            eng::logf("SaveData: {}: dictionary_save_data_expansion[{}] names itself {}; taking the key",
+                      source, id, saved_text(entry->id_expansion));
             entry->id_expansion = id;
+            any = true;
         }
     }
-    sdb.sanitize(source);
+    // Saved texts that name content are checked before anything builds a path or a locale from them.
+    const std::vector<std::string> expansions = StaticScripts::content_expansions();
+    if (!expansions.empty() &&
+        std::find(expansions.begin(), expansions.end(), sdb.current_expansion()) == expansions.end()) {
+        eng::logf("SaveData: {}: current_expansion {} is none of the game's expansions ({}); taking {}",
+                  source, saved_text(sdb.current_expansion()), fmt::join(expansions, ", "), expansions.front());
+        sdb.set_current_expansion(expansions.front());
+        any = true;
+    }
+    const eng::Translations& translations = eng::Translations::instance();
+    if (!sdb.language_code().empty() && !translations.available_locales().empty() &&
+        !translations.ships(sdb.language_code())) {
+        eng::logf(
+            "SaveData: {}: language_code {} is none of the shipped languages ({}); following the system's",
+            source, saved_text(sdb.language_code()), fmt::join(translations.available_locales(), ", "));
+        sdb.set_language_code("");
+        any = true;
+    }
+    any = sdb.sanitize(source) || any;
+    if (repaired) *repaired = any;
     return true;
 }
 
@@ -220,16 +266,28 @@ void SaveData::_post_load_expansion_setup() {
     }
 }
 
+namespace {
+
+// "<file><suffix>", or with ".1", ".2" ... after it when that is taken: earlier copies are never replaced.
+std::filesystem::path free_name_beside(const std::filesystem::path& file, const std::string& suffix) {
+    std::error_code error;
+    std::filesystem::path kept = file;
+    kept += suffix;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++n) {
+        kept = file;
+        kept += suffix + "." + std::to_string(n);
+    }
+    return kept;
+}
+
+}  // namespace
+
 void SaveData::keep_rejected_file(const std::string& file_path) {
     auto file = eng::UserData::resolve(file_path);
     std::error_code error;
-    if (!file || !std::filesystem::exists(*file, error)) return;
-    std::filesystem::path kept = *file;
-    kept += ".rejected";
-    for (int n = 1; std::filesystem::exists(kept, error); ++n) {
-        kept = *file;
-        kept += ".rejected." + std::to_string(n);
-    }
+    // The link itself is moved when the save is one, whatever it leads to.
+    if (!file || !std::filesystem::exists(std::filesystem::symlink_status(*file, error))) return;
+    const std::filesystem::path kept = free_name_beside(*file, ".rejected");
     std::filesystem::rename(*file, kept, error);
     if (error) {
         eng::logf("SaveData: cannot keep the unusable save {} aside: {}", file->string(), error.message());
@@ -238,19 +296,35 @@ void SaveData::keep_rejected_file(const std::string& file_path) {
     }
 }
 
+void SaveData::keep_original_file(const std::string& file_path) {
+    auto file = eng::UserData::resolve(file_path);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(std::filesystem::symlink_status(*file, error))) return;
+    const std::filesystem::path kept = free_name_beside(*file, ".original");
+    std::filesystem::copy_file(*file, kept, error);
+    if (error) {
+        eng::logf("SaveData: cannot keep the repaired save's original {} aside: {}", file->string(),
+                  error.message());
+    } else {
+        eng::logf("SaveData: kept the repaired save's original as {}", kept.string());
+    }
+}
+
 void SaveData::load_data() {
-    auto loaded = _load_save_data(save_file_path);
-    if (loaded && _validate_save_structure(*loaded, save_file_path)) {
+    std::vector<std::string> notes;
+    auto loaded = _load_save_data(save_file_path, &notes);
+    bool repaired = false;
+    if (loaded && _validate_save_structure(*loaded, save_file_path, &repaired)) {
         data = loaded;
         _post_load_expansion_setup();
+        keep_original_before_save_ = repaired || !notes.empty();
         return;
     }
     // A missing, unreadable or rejected file: the cloud copy may still hold the progress.
     keep_rejected_file(save_file_path);
     if (services_->cloud_available()) {
         services_->cloud_synchronize();
-        auto restored = record_from_cloud_text(services_->cloud_get(cloud_key()));
-        if (restored && _validate_save_structure(*restored, "cloud copy")) {
+        if (auto restored = save_from_cloud_text(services_->cloud_get(cloud_key()))) {
             data = restored;
             _post_load_expansion_setup();
             _save_save_data(data, save_file_path, CloudSync::LOCAL_ONLY);
@@ -284,7 +358,7 @@ void SaveData::_on_keyvaluestore_change(const std::vector<std::string>& changed_
         eng::log("_on_keyvaluestore_change: cloud string is empty");
         return;
     }
-    auto record = eng::RecordJson::from_text(text, "cloud copy", save_read_options());
+    auto record = record_from_cloud_text(text);
     if (!record) return;
     auto incoming = std::dynamic_pointer_cast<SaveDataBase>(record);
     if (!incoming) {
@@ -295,7 +369,7 @@ void SaveData::_on_keyvaluestore_change(const std::vector<std::string>& changed_
         eng::logf("_on_keyvaluestore_change: cloud data_version is not 3, got: {}", incoming->data_version);
         return;
     }
-    if (!data || !_validate_save_structure(*incoming, "cloud copy")) return;
+    if (!data || !check_and_repair(*incoming, "cloud copy", nullptr)) return;
     if (!data->merge(*incoming)) return;
     for (auto& [id, entry] : data->dictionary_save_data_expansion) {
         if (entry) entry->patchworks_unlocked_modified();

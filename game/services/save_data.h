@@ -80,14 +80,20 @@ class SaveData : public eng::Node {
     void _on_gamecenter_authentication(bool signed_in);
 
     // --- Steps of loading and saving, open for tests ---------------------------------------------
-    std::shared_ptr<SaveDataBase> _load_save_data(const std::string& file_path);
+    // `notes` gets the fields that the reading skipped or found missing.
+    std::shared_ptr<SaveDataBase> _load_save_data(const std::string& file_path,
+                                                  std::vector<std::string>* notes = nullptr);
     bool _save_save_data(const std::shared_ptr<SaveDataBase>& data_to_serialize, const std::string& file_path,
                          CloudSync cloud_sync = CloudSync::AUTO);
-    // The checks a stored record must pass; repairs what can be repaired (ids, ranges) on the way.
-    static bool _validate_save_structure(SaveDataBase& sdb, std::string_view source);
+    // The checks a stored record must pass; repairs what can be repaired (ids, ranges, names) on the way,
+    // setting `repaired` when it did.
+    static bool _validate_save_structure(SaveDataBase& sdb, std::string_view source,
+                                         bool* repaired = nullptr);
     void _post_load_expansion_setup();
-    // Builds a save record from cloud text in memory; only the save's own record types are accepted.
-    static std::shared_ptr<SaveDataBase> record_from_cloud_text(const std::string& text);
+    // Reads cloud text in memory as a record of the save's own types; null for empty or unreadable text.
+    static std::shared_ptr<eng::Record> record_from_cloud_text(const std::string& text);
+    // The same, but only a save record that passes the checks.
+    static std::shared_ptr<SaveDataBase> save_from_cloud_text(const std::string& text);
     static eng::RecordReadOptions save_read_options();
 
     void _enter_tree() override;
@@ -99,12 +105,18 @@ class SaveData : public eng::Node {
   private:
     static std::string choose_save_file_path();
     eng::Task finish_start_up();
+    // The checks after the data version, with the repairs.
+    static bool check_and_repair(SaveDataBase& sdb, std::string_view source, bool* repaired);
     // Moves a save file that could not be used aside, so nothing overwrites it unseen.
     void keep_rejected_file(const std::string& file_path);
+    // Keeps a copy of the file as it was read, before a repaired record overwrites it.
+    void keep_original_file(const std::string& file_path);
 
     std::shared_ptr<PlatformServices> services_;
     uint64_t save_time_ = 0;
     bool saved_at_close_ = false;
+    // The file in use was repaired, partly skipped or lacked fields: its first overwrite keeps it aside.
+    bool keep_original_before_save_ = false;
     eng::Connection cloud_connection_;
 };
 

@@ -169,9 +169,10 @@ TEST(LongestEdgeArgument, ValuesAndWhatIsNoOverride) {
         bool logged;
     } cases[] = {
         {std::nullopt, 0.0, false},  // "--lei" last, with no value
-        {"9", 9.0, false},          {"3", 3.0, false},  {"7.5", 7.5, false}, {"20", 20.0, false},
-        {"abc", 0.0, true},         {"", 0.0, true},    {"0", 0.0, true},    {"-4", 0.0, true},
-        {"nan", 0.0, true},         {"inf", 0.0, true}, {"8in", 8.0, false},
+        {"9", 9.0, false},          {"3", 3.0, false},  {"7.5", 7.5, false},     {"20", 20.0, false},
+        {"abc", 0.0, true},         {"", 0.0, true},    {"0", 0.0, true},        {"-4", 0.0, true},
+        {"nan", 0.0, true},         {"inf", 0.0, true}, {"8in", 8.0, false},     {"1e308", 0.0, true},
+        {"1001", 0.0, true},        {"0.5", 0.0, true}, {"1000", 1000.0, false},
     };
     for (const auto& c : cases) {
         eng::LogCapture log;

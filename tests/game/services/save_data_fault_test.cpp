@@ -103,6 +103,52 @@ TEST_F(SaveFaultTest, AProcessKilledWhileSavingLeavesACompleteRecord) {
     }
     // The children did get saves through between the kills.
     EXPECT_GT(seen.size(), 20u);
+
+    // Their temporary files are cleared away by the next start.
+    eng::LogCapture quiet;
+    test::RunningFrame frame;
+    for (const auto& entry : std::filesystem::directory_iterator(environment.user.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
+// The temporary files of saves cut short: a start removes those whose writing process is gone, by the
+// writer's own naming only.
+TEST_F(SaveFaultTest, StartRemovesOnlyTheTempFilesOfSavesWhoseWriterIsGone) {
+    // A process that has ended and been reaped: its id names no process now.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    const std::string alive = std::to_string(getpid());
+
+    const struct {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {"zandrel_v3.tmp" + gone, false},
+        {"window_settings.tmp" + gone, false},
+        {"temp/trailer-save.tmp" + gone, false},
+        {"bormish_v3.tmp" + alive, true},  // a save of a running game
+        {"zandrel_v3.tmp", true},          // no writer named
+        {"zandrel_v3.tmp0" + gone, true},  // not how the writer names its files
+        {"zandrel_v3.tmp" + gone + "x", true},
+        {".tmp" + gone, true},
+        {"notes.tmp" + gone + ".txt", true},
+    };
+    for (const auto& c : cases) environment.user.write(c.name, "half a save");
+    // A link by the writer's pattern is not the writer's: it stays, and what it leads to stays too.
+    environment.user.write("elsewhere", "kept");
+    std::filesystem::create_symlink(environment.user / "elsewhere", environment.user / ("link.tmp" + gone));
+
+    eng::LogCapture log;
+    test::RunningFrame frame;
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(environment.user / c.name), c.stays) << c.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(environment.user / ("link.tmp" + gone)));
+    EXPECT_EQ(environment.user.read("elsewhere"), "kept");
+    EXPECT_EQ(log.count("left by a save that never finished"), 3);
 }
 
 }  // namespace

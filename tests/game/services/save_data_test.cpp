@@ -262,7 +262,13 @@ TEST_F(SaveDataTest, CloudChangesMergeOnlyTheirOwnKeyAndRealChanges) {
          0,
          false,
          "over the limit"},
-        {"unknown field", {key}, unknown_field, 0, false, "unknown field 'cheat' in a SaveDataBase record"},
+        // A newer version's field costs only that field.
+        {"unknown field",
+         {key},
+         unknown_field,
+         8,
+         true,
+         "field cheat: unknown to a SaveDataBase record; skipped"},
         {"pieces out of range", {key}, save_text(500), 99, true, "puzzle_pieces of 'zandrel' is 500"},
         {"equal copy", {key}, own, 99, false, nullptr},
     };
