@@ -1,9 +1,14 @@
 # Entry points: `make run` and `make test` install what is missing, build and go.
 PRESET ?= release
-BUILD_DIR := $(if $(filter dev,$(PRESET)),build/dev,build)
+BUILD_DIR := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench format lint clean
+# Any sanitizer report fails the run; the only leaks let through are the GL driver's own.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/gl_driver_leaks.supp:print_suppressions=0
+
+.PHONY: setup configure build run test test-asan bench format lint clean
 
 setup:
 	@scripts/setup
@@ -19,6 +24,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan). The build
+# runs the content tools, whose leaks at exit are no fault of the game's: leaks count in the tests only.
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		cmake --build build/asan -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bench/patchwork_bench $(BENCH_ARGS)
