@@ -1,7 +1,7 @@
 #include "game/play/frame_play_services.h"
 
-#include "game/services/audio_manager.h"
 #include "game/flow/flow_controller.h"
+#include "game/services/audio_manager.h"
 #include "game/services/save_data.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "game/play/camera_main.h"
 #include "game/flow/flow_controller.h"
+#include "game/play/camera_main.h"
 
 namespace game {
 

@@ -234,7 +234,8 @@ bool SaveData::check_and_repair(SaveDataBase& sdb, std::string_view source, bool
     if (!expansions.empty() &&
         std::find(expansions.begin(), expansions.end(), sdb.current_expansion()) == expansions.end()) {
         eng::logf("SaveData: {}: current_expansion {} is none of the game's expansions ({}); taking {}",
-                  source, saved_text(sdb.current_expansion()), fmt::join(expansions, ", "), expansions.front());
+                  source, saved_text(sdb.current_expansion()), fmt::join(expansions, ", "),
+                  expansions.front());
         sdb.set_current_expansion(expansions.front());
         any = true;
     }

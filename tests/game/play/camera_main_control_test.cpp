@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/node_2d.h"
-#include "game/play/position_object_at_world.h"
 #include "game/flow/flow_controller.h"
+#include "game/play/position_object_at_world.h"
 #include "tests/game/play/camera_main_fixture.h"
 
 namespace {

@@ -21,10 +21,10 @@
 #include "game/flow/flow_controller.h"
 #include "game/flow/flow_jumps.h"
 #include "game/flow/game_active_listener.h"
-#include "game/services/platform_services.h"
 #include "game/flow/puzzle_count_group_protocol.h"
-#include "game/services/save_data.h"
 #include "game/flow/title_group_protocol.h"
+#include "game/services/platform_services.h"
+#include "game/services/save_data.h"
 #include "tests/support/temp_folder.h"
 
 namespace test {
