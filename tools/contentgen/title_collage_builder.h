@@ -22,6 +22,7 @@ class TitleCollageBuilder {
     static constexpr int BACKDROP_BAND = 68;
     // Side of the square picture, in its own pixels: 43 x 64, so the first six mipmap levels halve exactly.
     static constexpr int PICTURE_SIDE = QUILT_SIDE + 2 * (BINDING + BACKDROP_BAND);
+    static_assert(PICTURE_SIDE % 64 == 0 && BACKDROP_BAND >= 64);
     // The collage draws a square this far out from its middle; the texture's clamped edge makes all of it
     // past the picture plain backdrop. It reaches past the corners of a 4:1 window at the start-up's view
     // size of 500 (half diagonal about 46900 picture pixels), so no window ever sees past it.
