@@ -367,8 +367,11 @@ TEST(TitleBackgroundContentTest, TheShippedCollageHoldsEveryPatchworksTitleObjec
     // At view size 22 the shorter edge of the view spans 1000 picture pixels: a 2:1 view's diagonal fits.
     EXPECT_GE(std::min(picture.x, picture.y), 1000.0f * std::sqrt(5.0f));
     ASSERT_TRUE(collage->cover());
-    EXPECT_EQ(collage->cover()->size(), picture) << "the cover covers the whole picture";
-    EXPECT_EQ(collage->cover()->global_rect().position, -picture * 0.5f * 22.0f) << "and lies over it";
+    // The collage draws its picture and the backdrop round it; the cover covers all of that.
+    const eng::Rect2 drawn = collage->get_rect();
+    EXPECT_GT(drawn.size.x, picture.x);
+    EXPECT_EQ(collage->cover()->size(), drawn.size) << "the cover covers all that the collage draws";
+    EXPECT_EQ(collage->cover()->global_rect().position, drawn.position * 22.0f) << "and lies over it";
 
     collage->rotate_enabled = false;  // as the jumps stop it before a slide
     for (const auto& entry : order->patchwork_unlock_order) {
