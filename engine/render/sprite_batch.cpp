@@ -74,8 +74,8 @@ bool SpriteBatch::same_draws(const SpriteBatch& other) const {
     return vertex_count_ == other.vertex_count_ && index_count_ == other.index_count_ &&
            std::equal(commands_.begin(), commands_.end(), other.commands_.begin(), other.commands_.end(),
                       same_command) &&
-           (vertex_count_ == 0 ||
-            std::memcmp(vertices_.data(), other.vertices_.data(), vertex_count_ * sizeof(BatchVertex)) == 0) &&
+           (vertex_count_ == 0 || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                              vertex_count_ * sizeof(BatchVertex)) == 0) &&
            (index_count_ == 0 ||
             std::memcmp(indices_.data(), other.indices_.data(), index_count_ * sizeof(std::uint32_t)) == 0);
 }

@@ -42,9 +42,8 @@ TEST(UnchangedFrame, OnlyAFrameThatShowsSomethingNewIsDrawn) {
     material->set_shader_parameter("tint", Color(0, 1, 0));
     shaded->set_material(material);
     // Pixels sent in slices, as atlas pages and glyph pages are.
-    auto sliced = std::make_shared<eng::TextureStorage>(eng::Vec2i(8, 8), [] {
-        return std::optional<eng::Image>(eng::Image(8, 8, Color(0, 0, 1)));
-    });
+    auto sliced = std::make_shared<eng::TextureStorage>(
+        eng::Vec2i(8, 8), [] { return std::optional<eng::Image>(eng::Image(8, 8, Color(0, 0, 1))); });
     auto* slices = root->add<eng::Sprite>("slices");
     slices->set_texture(std::make_shared<eng::Texture>(sliced, eng::Rect2(0, 0, 8, 8), "sliced"));
     slices->set_position({50, 50});
@@ -56,8 +55,9 @@ TEST(UnchangedFrame, OnlyAFrameThatShowsSomethingNewIsDrawn) {
     auto frame = [&] {
         screen.display().begin_frame();
         screen.tree().step();
-        bool drawn = drawer.draw_frame_if_changed(root, window.renderer(), size, screen.display().visible_size(),
-                                                  screen.display().visible_to_pixels());
+        bool drawn =
+            drawer.draw_frame_if_changed(root, window.renderer(), size, screen.display().visible_size(),
+                                         screen.display().visible_to_pixels());
         if (drawn) window.swap();
         return drawn;
     };
@@ -66,12 +66,17 @@ TEST(UnchangedFrame, OnlyAFrameThatShowsSomethingNewIsDrawn) {
     const std::vector<Change> changes = {
         {"the first frame", [] {}, true},
         {"nothing", [] {}, false},
-        {"a sprite moved", [&] { sprite->set_position({101, 90}); }, true},
+        {"a sprite moved",
+         [&] {
+             sprite->set_position({101, 90});
+         },
+         true},
         {"a sprite tinted", [&] { sprite->set_modulate(Color(1, 1, 1, 0.5f)); }, true},
         {"a sprite hidden", [&] { sprite->hide(); }, true},
-        {"a material given its own value again", [&] { material->set_shader_parameter("tint", Color(0, 1, 0)); },
-         false},
-        {"a material given a new value", [&] { material->set_shader_parameter("tint", Color(0, 0, 1)); }, true},
+        {"a material given its own value again",
+         [&] { material->set_shader_parameter("tint", Color(0, 1, 0)); }, false},
+        {"a material given a new value", [&] { material->set_shader_parameter("tint", Color(0, 0, 1)); },
+         true},
         {"a texture's rows sent", [&] { sliced->upload_rows(row.data(), row.size(), 2, 1); }, true},
         {"a texture given mipmaps", [&] { shaded->texture()->storage()->set_mipmaps(true); }, true},
         {"the clear colour", [&] { window.renderer().set_clear_color(Color(0.2f, 0.2f, 0.2f)); }, true},

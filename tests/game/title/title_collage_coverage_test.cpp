@@ -332,8 +332,12 @@ TEST_F(TitleCollageCoverage, ThePicturesEdgeIsAPlainBandAndTheCoverSpansTheDrawn
     const eng::Transform2D cover_to_collage =
         stage.collage->get_global_transform().affine_inverse() * cover->get_global_transform();
     const eng::Rect2 covered(cover_to_collage.xform(Vec2(0.0f)), cover->size());
-    EXPECT_EQ(covered.position, drawn.position);
-    EXPECT_EQ(covered.size, drawn.size);
+    // Within float rounding of a square 96000 units across, read back through the turned transforms.
+    constexpr float ROUNDING = 0.05f;
+    EXPECT_NEAR(covered.position.x, drawn.position.x, ROUNDING);
+    EXPECT_NEAR(covered.position.y, drawn.position.y, ROUNDING);
+    EXPECT_NEAR(covered.size.x, drawn.size.x, ROUNDING);
+    EXPECT_NEAR(covered.size.y, drawn.size.y, ROUNDING);
 }
 
 }  // namespace
