@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <stb_image.h>
 
@@ -101,9 +102,147 @@ void premultiply_row(const std::uint8_t* from, std::uint8_t* to, int pixels) {
 
 }  // namespace
 
+namespace {
+
+std::uint32_t big_endian(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+std::uint8_t paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return static_cast<std::uint8_t>(a);
+    return static_cast<std::uint8_t>(pb <= pc ? b : c);
+}
+
+// Undoes a row's filter in place; `above` is the row before, already undone (zeros for the first).
+bool unfilter_row(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t bytes) {
+    constexpr std::size_t PIXEL = 4;
+    switch (filter) {
+        case 0:
+            return true;
+        case 1:
+            for (std::size_t i = PIXEL; i < bytes; ++i)
+                row[i] = static_cast<std::uint8_t>(row[i] + row[i - PIXEL]);
+            return true;
+        case 2:
+            for (std::size_t i = 0; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+            return true;
+        case 3:
+            for (std::size_t i = 0; i < PIXEL && i < bytes; ++i)
+                row[i] = static_cast<std::uint8_t>(row[i] + (above[i] >> 1));
+            for (std::size_t i = PIXEL; i < bytes; ++i)
+                row[i] = static_cast<std::uint8_t>(row[i] + ((row[i - PIXEL] + above[i]) >> 1));
+            return true;
+        case 4:
+            for (std::size_t i = 0; i < PIXEL && i < bytes; ++i)
+                row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+            for (std::size_t i = PIXEL; i < bytes; ++i)
+                row[i] =
+                    static_cast<std::uint8_t>(row[i] + paeth(row[i - PIXEL], above[i], above[i - PIXEL]));
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Each decoding thread keeps its inflater and scratch rows: fresh buffers a picture would cost page faults.
+struct DecodeScratch {
+    struct Free {
+        void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+    };
+    std::unique_ptr<libdeflate_decompressor, Free> inflater{libdeflate_alloc_decompressor()};
+    std::vector<std::uint8_t> compressed;
+    std::vector<std::uint8_t> filtered;
+    std::vector<std::uint8_t> zeros;
+};
+
+constexpr std::size_t KEPT_SCRATCH_BYTES = std::size_t(16) << 20;
+
+enum class Fast { DECODED, OTHER_FORMAT, BROKEN };
+
+// The pictures' own format, 8-bit RGBA without interlacing, inflated with libdeflate and unfiltered row by
+// row straight into `to`, premultiplied on the way: no whole-picture buffer of its own. Any other format is
+// left to stb_image.
+Fast decode_rgba8(const std::vector<std::uint8_t>& bytes, Vec2i size, std::uint8_t* to, std::size_t stride,
+                  std::string& why) {
+    const std::uint8_t* data = bytes.data();
+    const std::size_t length = bytes.size();
+    // Signature, then IHDR: length 13, type, width, height, depth, colour type, compression, filter,
+    // interlace.
+    if (length < 33 || big_endian(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return Fast::OTHER_FORMAT;
+    if (big_endian(data + 16) != std::uint32_t(size.x) || big_endian(data + 20) != std::uint32_t(size.y) ||
+        data[24] != 8 || data[25] != 6 || data[26] != 0 || data[27] != 0 || data[28] != 0)
+        return Fast::OTHER_FORMAT;
+    thread_local DecodeScratch scratch;
+    if (!scratch.inflater) return Fast::OTHER_FORMAT;
+    const std::uint8_t* idat = nullptr;
+    std::size_t idat_bytes = 0;
+    int idat_chunks = 0;
+    scratch.compressed.clear();
+    for (std::size_t at = 33; at + 12 <= length;) {
+        const std::size_t chunk = big_endian(data + at);
+        if (chunk > length - at - 12) {
+            why = "a chunk runs past the end of the file";
+            return Fast::BROKEN;
+        }
+        const std::uint8_t* type = data + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            // Most files have one IDAT, inflated where it lies; several are joined first.
+            if (++idat_chunks == 2) scratch.compressed.assign(idat, idat + idat_bytes);
+            if (idat_chunks >= 2)
+                scratch.compressed.insert(scratch.compressed.end(), type + 4, type + 4 + chunk);
+            idat = idat_chunks == 1 ? type + 4 : scratch.compressed.data();
+            idat_bytes = idat_chunks == 1 ? chunk : scratch.compressed.size();
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        at += chunk + 12;
+    }
+    if (idat_chunks == 0) {
+        why = "no image data";
+        return Fast::BROKEN;
+    }
+    const std::size_t row = std::size_t(size.x) * 4;
+    scratch.filtered.resize((row + 1) * std::size_t(size.y));
+    std::size_t inflated = 0;
+    if (libdeflate_zlib_decompress(scratch.inflater.get(), idat, idat_bytes, scratch.filtered.data(),
+                                   scratch.filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != scratch.filtered.size()) {
+        why = "the image data does not inflate to the picture's size";
+        return Fast::BROKEN;
+    }
+    scratch.zeros.assign(row, 0);
+    const std::uint8_t* above = scratch.zeros.data();
+    for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* line = scratch.filtered.data() + std::size_t(y) * (row + 1);
+        if (!unfilter_row(line[0], line + 1, above, row)) {
+            why = fmt::format("row {} has an unknown filter {}", y, line[0]);
+            return Fast::BROKEN;
+        }
+        premultiply_row(line + 1, to + std::size_t(y) * stride, size.x);
+        above = line + 1;
+    }
+    if (scratch.filtered.size() > KEPT_SCRATCH_BYTES) scratch.filtered = {};
+    if (scratch.compressed.size() > KEPT_SCRATCH_BYTES) scratch.compressed = {};
+    return Fast::DECODED;
+}
+
+}  // namespace
+
 std::optional<std::string> Image::decode_png_premultiplied(const std::vector<std::uint8_t>& bytes,
                                                            const std::string& name, Vec2i size,
                                                            std::uint8_t* to, std::size_t stride) {
+    std::string why;
+    switch (decode_rgba8(bytes, size, to, stride, why)) {
+        case Fast::DECODED:
+            return std::nullopt;
+        case Fast::BROKEN:
+            return fmt::format("Image {}: broken PNG data ({})", name, why);
+        case Fast::OTHER_FORMAT:
+            break;
+    }
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
