@@ -175,4 +175,25 @@ TEST(Image, DecodingIntoAPagePremultipliesWhatStbReadsForEveryFilterAndLayout) {
     EXPECT_NE(error->find("half.png"), std::string::npos) << *error;
 }
 
+// Every channel value with every alpha, so the four-at-a-time rounding is checked against the formula for
+// all of them.
+TEST(Image, EveryValueWithEveryAlphaPremultipliesRoundedAsTheRendererRounds) {
+    eng::Image image(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            std::uint8_t* p = image.pixels().data() + (std::size_t(y) * 256 + x) * 4;
+            p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(255 - x);
+            p[2] = static_cast<std::uint8_t>(x ^ y), p[3] = static_cast<std::uint8_t>(y);
+        }
+    }
+    const auto bytes = write_png(image, PNG_ALL_FILTERS, PNG_COLOR_TYPE_RGBA, 0);
+    std::vector<std::uint8_t> page(std::size_t(256) * 256 * 4);
+    ASSERT_FALSE(eng::Image::decode_png_premultiplied(bytes, "pairs", {256, 256}, page.data(), 256 * 4));
+    for (std::size_t i = 0; i < page.size(); i += 4) {
+        const unsigned a = image.pixels()[i + 3];
+        for (int k = 0; k < 3; ++k) ASSERT_EQ(page[i + k], (image.pixels()[i + k] * a + 127) / 255) << i / 4;
+        ASSERT_EQ(page[i + 3], a);
+    }
+}
+
 }  // namespace
