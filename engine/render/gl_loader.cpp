@@ -123,6 +123,8 @@ void GlLoader::work(Context context) {
     }
     lock.unlock();
     if (current) SDL_GL_MakeCurrent(context.window, nullptr);
+    // SDL keeps the current context in thread-local storage that only its own threads free.
+    SDL_TLSCleanup();
 }
 
 GlLoader* GlLoader::current() {
