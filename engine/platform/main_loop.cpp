@@ -64,6 +64,13 @@ void MainLoop::pump_events() {
             request_close();
             continue;
         }
+        // The window system may have lost what the window showed; the next frame is drawn whatever it holds.
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED ||
+             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            redraw_ = true;
+        }
         bool focus_lost = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
         if (focus_lost) {
             // A finger held while the window went away would never be released.
@@ -76,16 +83,25 @@ void MainLoop::pump_events() {
     if (interrupted.exchange(false)) request_close();
 }
 
-void MainLoop::run_frame(double delta, bool draw) {
+void MainLoop::run_frame(double delta, bool draw) { step(delta, draw ? Draw::ALWAYS : Draw::NOTHING); }
+
+void MainLoop::step(double delta, Draw draw) {
     pump_events();
     display_->begin_frame();
     translator_.set_mapping(display_->input_mapping());
     tree_->process_frame(delta);
     // Nobody sees the frame in which the game was asked to quit; drawing it would only delay the exit.
-    if (!draw || tree_->quit_requested()) return;
+    if (draw == Draw::NOTHING || tree_->quit_requested()) return;
     Vec2i pixels = display_->window_size();
-    drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
-                       display_->visible_to_pixels());
+    if (draw == Draw::ALWAYS || redraw_ || FrameCapture::global().pending()) {
+        drawer_.draw_frame(tree_->root(), window_->renderer(), pixels, display_->visible_size(),
+                           display_->visible_to_pixels());
+    } else if (!drawer_.draw_frame_if_changed(tree_->root(), window_->renderer(), pixels,
+                                              display_->visible_size(), display_->visible_to_pixels())) {
+        // The window keeps showing the last picture swapped in.
+        return;
+    }
+    redraw_ = false;
     FrameCapture::global().service(window_->renderer());
     window_->swap();
 }
@@ -95,7 +111,7 @@ int MainLoop::run() {
     while (!tree_->quit_requested()) {
         PacedFrame frame = pacer.begin_frame(
             {static_cast<double>(window_->refresh_rate()), window_->vsync(), window_->hidden()});
-        run_frame(frame.delta, frame.draw);
+        step(frame.delta, frame.draw ? Draw::IF_CHANGED : Draw::NOTHING);
     }
     return tree_->exit_code();
 }

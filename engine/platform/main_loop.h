@@ -35,6 +35,9 @@ class MainLoop {
     void run_frame(double delta, bool draw = true);
 
   private:
+    // The loop itself draws a frame only when it shows something new: the window keeps the last one.
+    enum class Draw { ALWAYS, IF_CHANGED, NOTHING };
+    void step(double delta, Draw draw);
     void pump_events();
     void request_close();
 
@@ -45,6 +48,7 @@ class MainLoop {
     SdlInputTranslator translator_;
     SceneDrawer drawer_;
     bool close_sent_ = false;
+    bool redraw_ = true;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 
@@ -17,6 +18,13 @@ namespace {
 constexpr int FIRST_MATERIAL_TEXTURE_UNIT = 2;
 constexpr GLuint64 FENCE_WAIT_SLICE_NS = 100'000'000;
 constexpr int FENCE_WAIT_SLICES = 50;
+
+// Every vertex of the run at full opacity.
+bool run_is_opaque(const BatchCommand& cmd, const SpriteBatch& batch) {
+    const auto indices = batch.indices().subspan(cmd.first_index, cmd.index_count);
+    return std::all_of(indices.begin(), indices.end(),
+                       [&](std::uint32_t i) { return batch.vertices()[i].color >> 24 == 0xFF; });
+}
 
 template <class... F>
 struct Overloaded : F... {
@@ -104,6 +112,11 @@ void Renderer::end_frame() {
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
+void Renderer::frame_unchanged() {
+    stats_.frame_ended(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
 void Renderer::frame_swapped() {
     fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     while (!fences_.empty() &&
@@ -164,7 +177,7 @@ void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
         if (cmd.copy_screen) copy_screen(size);
         if (cmd.index_count == 0) continue;
         apply_clip(cmd, size, top_down);
-        if (!bind_material(cmd, space)) continue;
+        if (!bind_material(cmd, batch, space)) continue;
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.first_index) * sizeof(std::uint32_t)));
@@ -186,7 +199,7 @@ void Renderer::upload(const SpriteBatch& batch) {
                  batch.indices().data(), GL_STREAM_DRAW);
 }
 
-bool Renderer::bind_material(const BatchCommand& cmd, const TargetSpace& space) {
+bool Renderer::bind_material(const BatchCommand& cmd, const SpriteBatch& batch, const TargetSpace& space) {
     Shader* shader =
         cmd.material && cmd.material->shader() ? cmd.material->shader().get() : default_shader_.get();
     unsigned program = shader->program();
@@ -222,6 +235,13 @@ bool Renderer::bind_material(const BatchCommand& cmd, const TargetSpace& space) 
         glActiveTexture(GL_TEXTURE0);
     } else {
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    // A software driver reads back every pixel it blends; an opaque picture drawn opaque hides what is
+    // under it without that.
+    if (!cmd.material && cmd.texture && cmd.texture->opaque() && run_is_opaque(cmd, batch)) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
     }
     unsigned tex = cmd.texture ? cmd.texture->gl_id() : white_;
     glBindTexture(GL_TEXTURE_2D, tex ? tex : white_);

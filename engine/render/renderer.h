@@ -37,6 +37,9 @@ class Renderer {
     void render_to_window(const SpriteBatch& batch);
     // Closes the frame: the draw-call count and the frame rate move on.
     void end_frame();
+    // A frame that would have shown just what the window shows already, so nothing was drawn: it counts
+    // in the frame rate as the same picture shown once more.
+    void frame_unchanged();
     // After the window's swap: marks the frame's end in the driver's queue and waits while the frame
     // before it is still being drawn, so that the driver never holds more than two frames.
     void frame_swapped();
@@ -67,7 +70,7 @@ class Renderer {
     void draw(const SpriteBatch& batch, Vec2i size, bool top_down);
     void upload(const SpriteBatch& batch);
     // The run's program with its uniforms, blending and textures; false when it has no program to draw with.
-    bool bind_material(const BatchCommand& cmd, const TargetSpace& space);
+    bool bind_material(const BatchCommand& cmd, const SpriteBatch& batch, const TargetSpace& space);
     void copy_screen(Vec2i size);
     // Scissors a run to its clip, or lifts the scissor for a run without one.
     void apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down);

@@ -9,6 +9,8 @@
 #include "engine/render/canvas.h"
 #include "engine/render/offscreen_view.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_material.h"
+#include "engine/render/texture_storage.h"
 
 namespace eng {
 
@@ -147,6 +149,27 @@ void SceneDrawer::draw_frame(Node* root, Renderer& renderer, Vec2i pixel_size, V
                              const Transform2D& to_pixels) {
     window_batch_.clear();
     fill_window(root, visible_size, to_pixels, window_batch_);
+    draw_filled(renderer, pixel_size);
+}
+
+bool SceneDrawer::draw_frame_if_changed(Node* root, Renderer& renderer, Vec2i pixel_size, Vec2 visible_size,
+                                        const Transform2D& to_pixels) {
+    window_batch_.clear();
+    fill_window(root, visible_size, to_pixels, window_batch_);
+    const bool unchanged = views_.empty() && !shown_.with_views && pixel_size == shown_.pixel_size &&
+                           renderer.clear_color() == shown_.clear_color &&
+                           TextureStorage::gpu_changes() == shown_.texture_changes &&
+                           ShaderMaterial::changes() == shown_.material_changes &&
+                           window_batch_.same_draws(shown_.batch);
+    if (unchanged) {
+        renderer.frame_unchanged();
+        return false;
+    }
+    draw_filled(renderer, pixel_size);
+    return true;
+}
+
+void SceneDrawer::draw_filled(Renderer& renderer, Vec2i pixel_size) {
     renderer.begin_frame(pixel_size);
     for (OffscreenView* view : views_) {
         view_batch_.clear();
@@ -155,6 +178,13 @@ void SceneDrawer::draw_frame(Node* root, Renderer& renderer, Vec2i pixel_size, V
     }
     renderer.render_to_window(window_batch_);
     renderer.end_frame();
+    // Noted after drawing: a texture's first upload happens as it is drawn.
+    std::swap(shown_.batch, window_batch_);
+    shown_.pixel_size = pixel_size;
+    shown_.clear_color = renderer.clear_color();
+    shown_.texture_changes = TextureStorage::gpu_changes();
+    shown_.material_changes = ShaderMaterial::changes();
+    shown_.with_views = !views_.empty();
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // and every active offscreen view into its own target.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,11 @@ class SceneDrawer {
     // A whole frame: offscreen views first, so the window can show their pictures, then the window.
     void draw_frame(Node* root, Renderer& renderer, Vec2i pixel_size, Vec2 visible_size,
                     const Transform2D& to_pixels);
+    // The same, unless the frame would show just what the last frame drawn here showed (the same draws at
+    // the same size, no texture's pixels or material changed since, no offscreen view active): then
+    // nothing is drawn and it returns false. A frame that shows nothing new costs the driver nothing.
+    bool draw_frame_if_changed(Node* root, Renderer& renderer, Vec2i pixel_size, Vec2 visible_size,
+                               const Transform2D& to_pixels);
 
   private:
     // What an item inherits from the items above it in the walk.
@@ -54,8 +60,20 @@ class SceneDrawer {
     std::vector<Entry> entries_;
     std::vector<CanvasLayer*> layers_;
     std::vector<OffscreenView*> views_;
+    void draw_filled(Renderer& renderer, Vec2i pixel_size);
+
     SpriteBatch window_batch_;
     SpriteBatch view_batch_;
+    // What the last drawn frame showed.
+    struct Shown {
+        SpriteBatch batch;
+        Vec2i pixel_size{0, 0};
+        Color clear_color{0.0f, 0.0f, 0.0f, 0.0f};
+        std::uint64_t texture_changes = 0;
+        std::uint64_t material_changes = 0;
+        bool with_views = true;
+    };
+    Shown shown_;
 };
 
 }  // namespace eng

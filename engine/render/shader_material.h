@@ -26,8 +26,12 @@ class ShaderMaterial {
     const ShaderValue* get_shader_parameter(const std::string& name) const;
     const std::vector<std::pair<std::string, ShaderValue>>& parameters() const { return parameters_; }
     bool reads_screen() const { return shader_ && shader_->reads_screen(); }
+    // Moves whenever any material's parameter takes a new value.
+    static std::uint64_t changes() { return changes_; }
 
   private:
+    static inline std::uint64_t changes_ = 0;
+
     std::shared_ptr<Shader> shader_;
     // Few uniforms a material: a flat list beats a map and keeps the order they were set in.
     std::vector<std::pair<std::string, ShaderValue>> parameters_;

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_batch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
@@ -60,6 +61,23 @@ void SpriteBatch::push_quad(TextureStorage* texture, ShaderMaterial* material, c
     i[3] = b;
     i[4] = b + 2;
     i[5] = b + 3;
+}
+
+bool SpriteBatch::same_draws(const SpriteBatch& other) const {
+    // Compared as bytes: a vertex has no padding, and a float that differs only in its bits draws the same
+    // at worst once more.
+    static_assert(sizeof(BatchVertex) == 3 * sizeof(Vec2) + sizeof(std::uint32_t));
+    const auto same_command = [](const BatchCommand& a, const BatchCommand& b) {
+        return a.texture == b.texture && a.material == b.material && a.first_index == b.first_index &&
+               a.index_count == b.index_count && a.copy_screen == b.copy_screen && a.clip == b.clip;
+    };
+    return vertex_count_ == other.vertex_count_ && index_count_ == other.index_count_ &&
+           std::equal(commands_.begin(), commands_.end(), other.commands_.begin(), other.commands_.end(),
+                      same_command) &&
+           (vertex_count_ == 0 || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                              vertex_count_ * sizeof(BatchVertex)) == 0) &&
+           (index_count_ == 0 ||
+            std::memcmp(indices_.data(), other.indices_.data(), index_count_ * sizeof(std::uint32_t)) == 0);
 }
 
 }  // namespace eng

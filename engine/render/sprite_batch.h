@@ -67,6 +67,9 @@ class SpriteBatch {
 
     static std::uint32_t pack(const Color& c);
 
+    // The same draw calls of the same vertices: drawn, both give the same picture.
+    bool same_draws(const SpriteBatch& other) const;
+
   private:
     // Sized past the counts and never shrunk: filling a frame then writes into memory that is already there.
     std::vector<BatchVertex> vertices_;

@@ -24,6 +24,9 @@ std::shared_ptr<Texture> TextureCache::load_uncached(std::string_view content_pa
     if (!image) return nullptr;
     Vec2 size(image->width(), image->height());
     auto storage = std::make_shared<TextureStorage>(std::move(*image), file);
+    // Nothing reads a picture's pixels after upload: they are let go, and read from the file again should a
+    // new GL context need them.
+    storage->set_reload([file]() -> std::optional<Image> { return Image::load_png(file); });
     return std::make_shared<Texture>(std::move(storage), Rect2(Vec2(0.0f), size), std::string(content_path));
 }
 

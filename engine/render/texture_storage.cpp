@@ -45,6 +45,7 @@ void TextureStorage::set_mipmaps(bool mipmaps) {
     if (owns_id_ && id_ != 0 && generation_ == gl_generation()) {
         glDeleteTextures(1, &id_);
         id_ = 0;
+        ++gpu_changes_;
     }
 }
 
@@ -89,6 +90,7 @@ void TextureStorage::fill_gl_rows(unsigned id, Vec2i size, const std::uint8_t* r
 }
 
 void TextureStorage::adopt_filled(unsigned id) {
+    ++gpu_changes_;
     if (owns_id_ && id_ != 0 && generation_ == gl_generation()) glDeleteTextures(1, &id_);
     id_ = id;
     generation_ = gl_generation();
@@ -96,6 +98,7 @@ void TextureStorage::adopt_filled(unsigned id) {
 }
 
 void TextureStorage::create_texture(const std::uint8_t* pixels) {
+    ++gpu_changes_;
     generation_ = gl_generation();
     id_ = make_gl_texture(size_, mipmaps_, pixels);
 }
@@ -104,6 +107,7 @@ bool TextureStorage::upload_rows(const std::uint8_t* rows, std::size_t stride, i
                                  int level) {
     if (gl_generation() == 0 || !owns_id_) return false;
     if (id_ == 0 || generation_ != gl_generation()) create_texture(nullptr);
+    ++gpu_changes_;
     fill_gl_rows(id_, size_, rows, stride, first, count, level);
     return true;
 }
@@ -123,11 +127,14 @@ void TextureStorage::upload() {
         pixels_ = std::move(*again);
     }
     if (pixels_.empty()) return;
-    // Premultiplied alpha keeps scaled sprite edges free of dark fringes.
+    const std::vector<std::uint8_t>& pixels = pixels_.pixels();
+    opaque_ = true;
+    for (std::size_t i = 3; i < pixels.size() && opaque_; i += 4) opaque_ = pixels[i] == 255;
+    // Premultiplied alpha keeps scaled sprite edges free of dark fringes; opaque pixels are the same in both.
     std::vector<std::uint8_t> data;
-    const std::uint8_t* upload_from = pixels_.pixels().data();
-    if (!premultiplied_) {
-        data = pixels_.pixels();
+    const std::uint8_t* upload_from = pixels.data();
+    if (!premultiplied_ && !opaque_) {
+        data = pixels;
         for (std::size_t i = 0; i < data.size(); i += 4) {
             unsigned a = data[i + 3];
             if (a == 255) continue;

@@ -43,6 +43,9 @@ class TextureStorage {
     // so they neither shimmer nor read scattered texels. An uploaded texture is sent again on next use.
     void set_mipmaps(bool mipmaps);
     bool mipmaps() const { return mipmaps_; }
+    // Every pixel is fully opaque (known once the whole picture was uploaded at once): drawn at full
+    // opacity it needs no blending.
+    bool opaque() const { return opaque_; }
     // Rows `first` to `first + count` of mipmap level `level` (see MipmapChain), premultiplied, `stride`
     // bytes a row, straight to the GPU; the GL texture, with all its levels, is made on the first call.
     // False where there is no GL context.
@@ -61,10 +64,15 @@ class TextureStorage {
     // The pixels as they go to the GPU: those held, or made again; nothing when neither can be had.
     std::optional<Image> cpu_pixels() const;
     const std::string& source_file() const { return source_file_; }
+    // Moves on every change to any texture's pixels on the GPU: a frame of the same sprites shows
+    // something new when it moved.
+    static std::uint64_t gpu_changes() { return gpu_changes_; }
 
   private:
     void upload();
     void create_texture(const std::uint8_t* pixels);
+
+    static inline std::uint64_t gpu_changes_ = 0;
 
     Vec2i size_{0, 0};
     Image pixels_;
@@ -75,6 +83,7 @@ class TextureStorage {
     bool owns_id_ = true;
     bool premultiplied_ = false;
     bool mipmaps_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/color_rect.h"
 #include "game/services/save_data.h"
@@ -61,8 +63,8 @@ void TitleBackground::_ready() {
     for (const auto& child : children()) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get())) sprite->set_texture(nullptr);
     }
-    // The collage turns and zooms far below its size: mipmaps keep it from shimmering.
-    if (texture()) texture()->storage()->set_mipmaps(true);
+    // No mipmaps: the collage is drawn at more than half its size, where plain filtering does not shimmer,
+    // and reading two levels for every pixel would make each of its frames half as dear again.
     set_position({0.0f, 0.0f});
     set_rotation(0.0f);
     set_scale(eng::Vec2(static_cast<float>(title_scale)));
@@ -83,10 +85,30 @@ void TitleBackground::apply_reduced_motion(bool reduced_motion) {
 void TitleBackground::_process(double delta) {
     // The turn first, then the turn back, then a slide: the slide's values win in every frame.
     if (rotate_enabled) {
-        set_rotation(wrap_turn(rotation() + rotate_speed * eng::PI / 180.0 * delta));
+        // A turn made elsewhere (a slide, the turn back) is where the idle turn goes on from.
+        if (rotation() != shown_turn_) turn_ = rotation();
+        turn_ = wrap_turn(turn_ + rotate_speed * eng::PI / 180.0 * delta);
+        // The turn is shown in steps a player can just see: each smaller step would cost a whole frame of
+        // drawing and show nothing.
+        if (std::abs(shorter_way(turn_ - rotation())) >= smallest_visible_turn()) set_rotation(turn_);
+        shown_turn_ = rotation();
     }
     step_turn_back(delta);
     step_pose_move(delta);
+}
+
+float TitleBackground::smallest_visible_turn() const {
+    eng::Display* display = eng::Display::current();
+    if (display == nullptr) return 0.0f;
+    eng::Transform2D to_window = display->visible_to_pixels();
+    if (eng::Camera2D* camera = eng::Camera2D::current_of(nullptr))
+        to_window = to_window * camera->canvas_transform(display->visible_size());
+    const eng::Vec2 middle = to_window.xform(get_global_transform().origin);
+    const eng::Vec2 window(display->window_size());
+    float farthest = 0.0f;
+    for (eng::Vec2 corner : {eng::Vec2{0.0f}, eng::Vec2{window.x, 0.0f}, eng::Vec2{0.0f, window.y}, window})
+        farthest = std::max(farthest, glm::length(corner - middle));
+    return farthest > 1.0f ? 1.0f / farthest : 0.0f;
 }
 
 // --- Turning --------------------------------------------------------------------------------------------

@@ -92,6 +92,9 @@ class TitleBackground : public eng::Sprite {
         eng::Signal<> done;
     };
 
+    // In radians: the turn that moves the window's pixel farthest from the collage's middle by one pixel;
+    // 0 without a window.
+    float smallest_visible_turn() const;
     Pose global_pose() const;
     void set_global_pose(const Pose& pose);
     void step_pose_move(double delta);
@@ -105,6 +108,9 @@ class TitleBackground : public eng::Sprite {
     eng::Ref<eng::Sprite> current_title_object_;
     std::shared_ptr<TurnBack> turn_back_;
     std::shared_ptr<PoseMove> pose_move_;
+    // The idle turn as it runs, and as last shown.
+    float turn_ = 0.0f;
+    float shown_turn_ = 0.0f;
     unsigned cover_generation_ = 0;
     unsigned object_generation_ = 0;
 };

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-// Quilt squares per side of the picture.
-constexpr int QUILT_SQUARES = 20;
 // The card around a title image, in picture pixels.
 constexpr double CARD_BORDER = 9.0;
 
@@ -63,14 +61,47 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-// A quilt of squares and half-square triangles in the patchworks' own colours, stitched along each seam.
+// The mean of the palette: the backdrop's colour, so the cloth the quilt lies on is of its own colours.
+Rgb mean_colour(const std::vector<Rgb>& palette) {
+    Rgb sum{0, 0, 0};
+    for (const Rgb& c : palette) sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+    const double n = double(std::max<std::size_t>(1, palette.size()));
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+// The plain backdrop over the whole picture, then the binding: a darker strip round the quilt, stitched.
+void paint_backdrop_and_binding(cairo_t* cr, Rgb backdrop) {
+    const double side = TitleCollageBuilder::PICTURE_SIDE;
+    set_colour(cr, backdrop);
+    cairo_rectangle(cr, 0, 0, side, side);
+    cairo_fill(cr);
+    const double band = TitleCollageBuilder::BACKDROP_BAND;
+    const double binding = TitleCollageBuilder::BINDING;
+    const Rgb strip = shade(backdrop, 0.72);
+    set_colour(cr, strip);
+    cairo_rectangle(cr, band, band, side - 2 * band, side - 2 * band);
+    cairo_fill(cr);
+    set_colour(cr, shade(strip, 0.7), 0.8);
+    cairo_set_line_width(cr, 2.0);
+    const double dashes[] = {7.0, 6.0};
+    cairo_set_dash(cr, dashes, 2, 0);
+    const double seam = band + binding / 2;
+    cairo_rectangle(cr, seam, seam, side - 2 * seam, side - 2 * seam);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A quilt of squares and half-square triangles in the patchworks' own colours, stitched along each seam,
+// inside the binding.
 void paint_quilt(cairo_t* cr, const std::vector<Rgb>& palette, std::mt19937_64& rng) {
-    const double step = double(TitleCollageBuilder::PICTURE_SIDE) / QUILT_SQUARES;
+    constexpr int SQUARES = TitleCollageBuilder::QUILT_SQUARES;
+    const double step = double(TitleCollageBuilder::QUILT_SIDE) / SQUARES;
+    const double inset = TitleCollageBuilder::BACKDROP_BAND + TitleCollageBuilder::BINDING;
     std::uniform_int_distribution<std::size_t> pick(0, palette.size() - 1);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    for (int row = 0; row < QUILT_SQUARES; ++row) {
-        for (int col = 0; col < QUILT_SQUARES; ++col) {
-            const double x = col * step, y = row * step;
+    for (int row = 0; row < SQUARES; ++row) {
+        for (int col = 0; col < SQUARES; ++col) {
+            const double x = inset + col * step, y = inset + row * step;
             const Rgb base = shade(palette[pick(rng)], 0.93);
             set_colour(cr, base);
             cairo_rectangle(cr, x, y, step, step);
@@ -202,6 +233,7 @@ bool TitleCollageBuilder::build(const std::vector<Entry>& entries) const {
 
     SpriteImage picture = SpriteImage::blank(PICTURE_SIDE, PICTURE_SIDE);
     cairo_t* cr = cairo_create(picture.surface());
+    paint_backdrop_and_binding(cr, mean_colour(palette));
     paint_quilt(cr, palette, rng);
     const double half = PICTURE_SIDE / 2.0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -245,17 +277,18 @@ bool TitleCollageBuilder::build(const std::vector<Entry>& entries) const {
     using nlohmann::json;
     json children = json::array();
     // The cover lies over the picture and under the title objects, so a shown title object stays visible
-    // on the cover's colour.
+    // on the cover's colour. It covers all that the collage draws, backdrop included.
+    constexpr double REACH = BACKDROP_HALF_SIDE;
     children.push_back(
         {{"type", "Control"},
          {"name", "HideBackgroundControl"},
          {"properties",
-          {{"position", {-half, -half}}, {"size", {PICTURE_SIDE, PICTURE_SIDE}}, {"mouse_filter", "ignore"}}},
+          {{"position", {-REACH, -REACH}}, {"size", {2 * REACH, 2 * REACH}}, {"mouse_filter", "ignore"}}},
          {"children",
           {{{"type", "ColorRect"},
             {"name", "HideBackgroundRect"},
             {"properties",
-             {{"size", {PICTURE_SIDE, PICTURE_SIDE}},
+             {{"size", {2 * REACH, 2 * REACH}},
               {"color", hex_colour(0xFFFFFF00)},
               {"mouse_filter", "ignore"}}}}}}});
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -275,7 +308,12 @@ bool TitleCollageBuilder::build(const std::vector<Entry>& entries) const {
          {{"type", "TitleBackground"},
           {"name", camel_case(scene_name)},
           {"properties",
-           {{"texture", picture_path}, {"patchwork_expansion", expansion_}, {"title_scale", TITLE_SCALE}}},
+           {{"texture", picture_path},
+            // A region past the picture's edges: the clamped edge texels draw the backdrop out to REACH.
+            {"region_enabled", true},
+            {"region_rect", {half - REACH, half - REACH, 2 * REACH, 2 * REACH}},
+            {"patchwork_expansion", expansion_},
+            {"title_scale", TITLE_SCALE}}},
           {"children", children}}}};
     return eng::AtomicFile::write(root_ / "data" / expansion_ / scene_name, scene.dump(1) + "\n");
 }

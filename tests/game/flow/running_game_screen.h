@@ -47,6 +47,10 @@ inline constexpr double FRAME = 1.0 / 60.0;
 
 class RunningGameScreen : public testing::Test {
   protected:
+    RunningGameScreen() : RunningGameScreen(eng::Vec2i{1280, 720}) {}
+    // A window of another shape; the design viewport stays the project's.
+    explicit RunningGameScreen(eng::Vec2i window) : screen_{window, eng::Color::hex(0x000000ff)} {}
+
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::UserData::set_root(user_.path());
@@ -179,7 +183,7 @@ class RunningGameScreen : public testing::Test {
     }
 
     // The window outlives the tree, whose sprites hold textures.
-    test_support::ScreenWindow screen_{{1280, 720}, eng::Color::hex(0x000000ff)};
+    test_support::ScreenWindow screen_;
     eng::Display* display_ = screen_.ok() ? &screen_.display() : nullptr;
     test::TempFolder user_;
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};

@@ -9,6 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/data/scene_library.h"
 #include "engine/platform/content_root.h"
+#include "engine/platform/display.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/color_rect.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
@@ -144,6 +145,28 @@ TEST_F(TitleBackgroundTest, TurningWrapsPastAFullTurnWithoutAJump) {
     const double step = 1.25 * eng::PI / 180.0 * STEP;
     tree.step(STEP);
     EXPECT_NEAR(collage->rotation(), -eng::TAU - 0.001 + step, 1e-5) << "continues from -2π";
+}
+
+TEST_F(TitleBackgroundTest, InAWindowTheTurnShowsInStepsOfAPixelAndKeepsItsPace) {
+    eng::Display display(nullptr, {1280, 720});
+    display.begin_frame();
+    // The collage's middle is the window's top left corner here: the farthest pixel is the opposite corner.
+    const float farthest = glm::length(eng::Vec2(1280.0f, 720.0f));
+    const double frame = 1.0 / 64.0;
+    int shown_steps = 0;
+    float shown = collage->rotation();
+    for (int i = 0; i < 64 * 10; ++i) {
+        tree.step(frame);
+        if (collage->rotation() == shown) continue;
+        const float moved = std::abs(collage->rotation() - shown) * farthest;
+        EXPECT_GE(moved, 1.0f - NEAR) << "frame " << i;
+        EXPECT_LT(moved, 1.5f) << "frame " << i;
+        shown = collage->rotation();
+        ++shown_steps;
+    }
+    EXPECT_LE(shown_steps, 64 * 10 / 2) << "not a new picture every frame";
+    const double turned = 1.25 * eng::PI / 180.0 * 10.0;
+    EXPECT_NEAR(collage->rotation(), turned, 1.0 / farthest) << "the pace of the turn is kept";
 }
 
 TEST_F(TitleBackgroundTest, RotateStopTurnsUprightTheShorterWay) {
@@ -344,8 +367,11 @@ TEST(TitleBackgroundContentTest, TheShippedCollageHoldsEveryPatchworksTitleObjec
     // At view size 22 the shorter edge of the view spans 1000 picture pixels: a 2:1 view's diagonal fits.
     EXPECT_GE(std::min(picture.x, picture.y), 1000.0f * std::sqrt(5.0f));
     ASSERT_TRUE(collage->cover());
-    EXPECT_EQ(collage->cover()->size(), picture) << "the cover covers the whole picture";
-    EXPECT_EQ(collage->cover()->global_rect().position, -picture * 0.5f * 22.0f) << "and lies over it";
+    // The collage draws its picture and the backdrop round it; the cover covers all of that.
+    const eng::Rect2 drawn = collage->get_rect();
+    EXPECT_GT(drawn.size.x, picture.x);
+    EXPECT_EQ(collage->cover()->size(), drawn.size) << "the cover covers all that the collage draws";
+    EXPECT_EQ(collage->cover()->global_rect().position, drawn.position * 22.0f) << "and lies over it";
 
     collage->rotate_enabled = false;  // as the jumps stop it before a slide
     for (const auto& entry : order->patchwork_unlock_order) {

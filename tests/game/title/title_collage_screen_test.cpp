@@ -110,8 +110,7 @@ TEST_F(TitleCollageScreen, EachTitleObjectLiesOverItsPlaceOnThePicture) {
         object->set_texture(
             eng::TextureCache::load_uncached("assets/patchworks/zandrel/title_" + name + ".png"));
         ASSERT_TRUE(object->texture());
-        // Sampled as the slide samples it, like the collage under it.
-        object->texture()->storage()->set_mipmaps(true);
+        // Sampled like the collage under it: at rest both are drawn near their size, without mipmaps.
         const eng::Rect2 box = screen_box(*object);
         // Only the objects whose middle shows at rest.
         if (!eng::Rect2(0, 0, 1280, 720).has_point(box.center())) continue;
