@@ -1,5 +1,10 @@
 #include "engine/render/atlas_builder.h"
 
+#include <epoxy/gl.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -8,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/mipmap_chain.h"
+#include "engine/render/texture_storage.h"
 
 namespace eng {
 
@@ -19,15 +25,35 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t SLICE_BYTES = std::size_t(4) << 20;
 
 std::atomic<std::size_t> held_bytes{0};
+std::atomic<std::size_t> held_textures{0};
+
+// Zeroed memory for a page. On Linux in huge pages where the system allows them: the decoders touch all of
+// it, and faulting in 4 KiB at a time costs the workers more than clearing it does.
+std::uint8_t* page_memory(std::size_t bytes) {
+#if defined(__linux__)
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    madvise(p, bytes, MADV_HUGEPAGE);
+    return static_cast<std::uint8_t*>(p);
+#else
+    return static_cast<std::uint8_t*>(std::calloc(bytes, 1));
+#endif
+}
 
 }  // namespace
 
 void AtlasBuilder::FreeDeleter::operator()(std::uint8_t* p) const {
+#if defined(__linux__)
+    munmap(p, bytes);
+#else
     std::free(p);
+#endif
     held_bytes -= bytes;
 }
 
 std::size_t AtlasBuilder::held_page_bytes() { return held_bytes.load(); }
+
+std::size_t AtlasBuilder::held_gl_textures() { return held_textures.load(); }
 
 AtlasBuilder::AtlasBuilder(std::vector<std::string> files, bool mipmaps, ImageDecodePool& pool)
     : files_(std::move(files)), mipmaps_(mipmaps), pool_(pool) {
@@ -41,9 +67,19 @@ AtlasBuilder::AtlasBuilder(std::vector<std::string> files, bool mipmaps, ImageDe
 }
 
 AtlasBuilder::~AtlasBuilder() {
-    if (!batch_) return;
-    batch_->cancel();
-    batch_->wait();
+    if (batch_) {
+        batch_->cancel();
+        batch_->wait();
+    }
+    // No worker queues more loader work now; what a loader started ends, and what it made goes.
+    for (auto& page : pages_) {
+        for (auto* job : {&page->make, &page->fill}) {
+            if (!*job) continue;
+            (*job)->cancel();
+            (*job)->wait();
+        }
+        if (!page->sent) drop_gl_texture(*page);
+    }
 }
 
 void AtlasBuilder::read(std::size_t i) {
@@ -74,6 +110,9 @@ void AtlasBuilder::decode(std::size_t i) {
     if (mipmaps_ && page.pixels) {
         page.levels = MipmapChain::make(page.pixels.get(), page.size, std::size_t(page.size.x) * 4);
     }
+    // Ahead of the loaders' other work: the page's texture is being made or is there already.
+    if (loader_ != nullptr && page.make)
+        page.fill = loader_->run([this, &page] { fill_gl_texture(page); }, true);
     page.ready.store(true, std::memory_order_release);
 }
 
@@ -84,7 +123,7 @@ void AtlasBuilder::start_decoding() {
         auto page = std::make_unique<Page>();
         page->size = size;
         const std::size_t bytes = std::size_t(size.x) * size.y * 4;
-        auto* pixels = static_cast<std::uint8_t*>(std::calloc(bytes, 1));
+        auto* pixels = static_cast<std::uint8_t*>(page_memory(bytes));
         if (pixels != nullptr) held_bytes += bytes;
         page->pixels = std::unique_ptr<std::uint8_t, FreeDeleter>(pixels, FreeDeleter{bytes});
         pages_.push_back(std::move(page));
@@ -104,11 +143,83 @@ void AtlasBuilder::start_decoding() {
         return placements_[a].page < placements_[b].page;
     });
     for (auto& page : pages_) page->waiting.store(static_cast<int>(page->members.size()));
+    // The driver clears a new texture's memory, which takes longer than filling it: the loaders make the
+    // pages' textures while their images decode.
+    loader_ = gl_generation() != 0 ? GlLoader::current() : nullptr;
+    loader_generation_ = gl_generation();
+    if (loader_ != nullptr) {
+        for (auto& page : pages_) {
+            if (!page->pixels || page->members.empty()) continue;
+            Page* made = page.get();
+            page->make = loader_->run([this, made] { make_gl_texture(*made); });
+        }
+    }
     phase_ = Phase::DECODING;
     batch_ = pool_.run(order_.size(), [this](std::size_t k) { decode(order_[k]); });
 }
 
-bool AtlasBuilder::send(Page& page, std::size_t index, double deadline_seconds) {
+void AtlasBuilder::make_gl_texture(Page& page) {
+    std::lock_guard lock(page.gl_mutex);
+    if (page.gl_id != 0) return;
+    page.gl_id = TextureStorage::make_gl_texture(page.size, mipmaps_);
+    if (page.gl_id != 0) ++held_textures;
+}
+
+void AtlasBuilder::fill_gl_texture(Page& page) {
+    make_gl_texture(page);
+    std::lock_guard lock(page.gl_mutex);
+    if (page.gl_id == 0) return;
+    TextureStorage::fill_gl_rows(page.gl_id, page.size, page.pixels.get(), std::size_t(page.size.x) * 4, 0,
+                                 page.size.y, 0);
+    int level = 1;
+    for (const Image& smaller : page.levels) {
+        TextureStorage::fill_gl_rows(page.gl_id, page.size, smaller.pixels().data(),
+                                     std::size_t(smaller.width()) * 4, 0, smaller.height(), level++);
+    }
+    page.filled = true;
+}
+
+void AtlasBuilder::drop_gl_texture(Page& page) {
+    std::lock_guard lock(page.gl_mutex);
+    if (page.gl_id == 0) return;
+    if (gl_generation() == loader_generation_) glDeleteTextures(1, &page.gl_id);
+    page.gl_id = 0;
+    page.filled = false;
+    --held_textures;
+}
+
+bool AtlasBuilder::take_filled(Page& page, std::size_t index) {
+    if (!page.fill->finished()) return false;
+    // The page's make job may still wait in the queue behind the fill that did its work.
+    page.make->cancel();
+    page.make->wait();
+    page.fill.reset();
+    page.make.reset();
+    bool filled = false;
+    unsigned id = 0;
+    {
+        std::lock_guard lock(page.gl_mutex);
+        filled = page.filled && gl_generation() == loader_generation_;
+        id = page.gl_id;
+    }
+    // A loader without a context gave the work back: the frames send the page as elsewhere.
+    if (!filled) {
+        drop_gl_texture(page);
+        return false;
+    }
+    page_storage(page, index).adopt_filled(id);
+    {
+        std::lock_guard lock(page.gl_mutex);
+        page.gl_id = 0;
+    }
+    --held_textures;
+    page.pixels.reset();
+    page.levels = {};
+    page.sent = true;
+    return true;
+}
+
+TextureStorage& AtlasBuilder::page_storage(Page& page, std::size_t index) {
     if (page_textures_.size() <= index) page_textures_.resize(index + 1);
     if (!page_textures_[index]) {
         // The page's files can be decoded again, so its pixels need not stay on the CPU.
@@ -139,7 +250,11 @@ bool AtlasBuilder::send(Page& page, std::size_t index, double deadline_seconds) 
         page_textures_[index] = std::make_shared<Texture>(storage, Rect2(Vec2(0.0f), Vec2(size)),
                                                           "atlas page " + std::to_string(index));
     }
-    TextureStorage& storage = *page_textures_[index]->storage();
+    return *page_textures_[index]->storage();
+}
+
+bool AtlasBuilder::send(Page& page, std::size_t index, double deadline_seconds) {
+    TextureStorage& storage = page_storage(page, index);
     if (gl_generation() != 0 && page.pixels) {
         const auto start = Clock::now();
         const int levels = 1 + static_cast<int>(page.levels.size());
@@ -187,6 +302,10 @@ bool AtlasBuilder::step(double upload_seconds) {
             all_sent = false;
             continue;
         }
+        if (page.fill) {
+            if (!take_filled(page, p) && page.fill) all_sent = false;
+            if (page.fill || page.sent) continue;
+        }
         const double left = upload_seconds - std::chrono::duration<double>(Clock::now() - start).count();
         if (left <= 0.0 || !send(page, p, left)) return false;
     }
@@ -218,7 +337,12 @@ void AtlasBuilder::report_failures() {
 }
 
 void AtlasBuilder::wait_for_workers() {
-    if (batch_) batch_->wait();
+    if (!batch_) return;
+    batch_->wait();
+    if (phase_ != Phase::DECODING) return;
+    for (auto& page : pages_) {
+        if (page->fill) page->fill->wait();
+    }
 }
 
 std::vector<std::shared_ptr<Texture>> AtlasBuilder::build(std::vector<std::string> files, bool mipmaps,

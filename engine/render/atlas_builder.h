@@ -1,15 +1,18 @@
 // Builds atlas pages from PNG files over several frames: the files decode on the pool straight into their
-// pages, and each page goes to the GPU in slices as soon as its images are in, while the workers go on
-// with the next.
+// pages, and each page goes to the GPU as soon as its images are in, while the workers go on with the next.
+// Where the window has GL loader threads, they make the pages' textures (while the images still decode)
+// and fill them, so no frame waits for the driver; elsewhere the frames send each page in slices.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/render/atlas_layout.h"
+#include "engine/render/gl_loader.h"
 #include "engine/render/image_decode_pool.h"
 #include "engine/render/texture.h"
 
@@ -42,6 +45,8 @@ class AtlasBuilder {
 
     // Bytes of page pixels that builders hold on the CPU now, over all of them (none once they are done).
     static std::size_t held_page_bytes();
+    // GL textures that loader threads made for pages and that no texture owns yet, over all builders.
+    static std::size_t held_gl_textures();
 
     // The whole build at once, waiting for the workers.
     static std::vector<std::shared_ptr<Texture>> build(std::vector<std::string> files, bool mipmaps = true,
@@ -64,18 +69,31 @@ class AtlasBuilder {
         int rows_sent = 0;
         bool sent = false;
         std::vector<std::size_t> members;
+        // On a loader: the texture made, then filled (queued by the worker that made the page ready).
+        std::shared_ptr<GlLoader::Job> make;
+        std::shared_ptr<GlLoader::Job> fill;
+        std::mutex gl_mutex;
+        unsigned gl_id = 0;   // under `gl_mutex`
+        bool filled = false;  // under `gl_mutex`
     };
 
     void read(std::size_t i);
     void decode(std::size_t i);
     void start_decoding();
     bool send(Page& page, std::size_t index, double deadline);
+    void make_gl_texture(Page& page);
+    void fill_gl_texture(Page& page);
+    TextureStorage& page_storage(Page& page, std::size_t index);
+    bool take_filled(Page& page, std::size_t index);
+    void drop_gl_texture(Page& page);
     void finish();
     void report_failures();
 
     std::vector<std::string> files_;
     bool mipmaps_;
     ImageDecodePool& pool_;
+    GlLoader* loader_ = nullptr;
+    int loader_generation_ = 0;
     Phase phase_ = Phase::READING;
     std::vector<std::vector<std::uint8_t>> bytes_;
     std::vector<Vec2i> sizes_;

@@ -49,23 +49,22 @@ void TextureStorage::set_mipmaps(bool mipmaps) {
     }
 }
 
-void TextureStorage::create_texture(const std::uint8_t* pixels) {
-    ++gpu_changes_;
-    generation_ = gl_generation();
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
+unsigned TextureStorage::make_gl_texture(Vec2i size, bool mipmaps, const std::uint8_t* pixels) {
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const int levels = mipmaps_ ? MipmapChain::levels(size_) : 1;
+    const int levels = mipmaps ? MipmapChain::levels(size) : 1;
     static const bool storage = epoxy_has_gl_extension("GL_ARB_texture_storage");
     if (storage) {
         // All levels in one allocation: levels given one by one are allocated apart and copied together
         // again at first draw.
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
         if (pixels != nullptr)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        Vec2i level_size = size_;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        Vec2i level_size = size;
         for (int level = 1; level < levels; ++level) {
             level_size = glm::max(level_size / 2, Vec2i(1));
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, level_size.x, level_size.y, 0, GL_RGBA,
@@ -73,10 +72,35 @@ void TextureStorage::create_texture(const std::uint8_t* pixels) {
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+void TextureStorage::fill_gl_rows(unsigned id, Vec2i size, const std::uint8_t* rows, std::size_t stride,
+                                  int first, int count, int level) {
+    const Vec2i level_size = glm::max(size / (1 << level), Vec2i(1));
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<int>(stride / 4));
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, level_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void TextureStorage::adopt_filled(unsigned id) {
+    ++gpu_changes_;
+    if (owns_id_ && id_ != 0 && generation_ == gl_generation()) glDeleteTextures(1, &id_);
+    id_ = id;
+    generation_ = gl_generation();
+    owns_id_ = true;
+}
+
+void TextureStorage::create_texture(const std::uint8_t* pixels) {
+    ++gpu_changes_;
+    generation_ = gl_generation();
+    id_ = make_gl_texture(size_, mipmaps_, pixels);
 }
 
 bool TextureStorage::upload_rows(const std::uint8_t* rows, std::size_t stride, int first, int count,
@@ -84,12 +108,7 @@ bool TextureStorage::upload_rows(const std::uint8_t* rows, std::size_t stride, i
     if (gl_generation() == 0 || !owns_id_) return false;
     if (id_ == 0 || generation_ != gl_generation()) create_texture(nullptr);
     ++gpu_changes_;
-    const Vec2i level_size = glm::max(size_ / (1 << level), Vec2i(1));
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<int>(stride / 4));
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, level_size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    fill_gl_rows(id_, size_, rows, stride, first, count, level);
     return true;
 }
 

@@ -50,6 +50,15 @@ class TextureStorage {
     // bytes a row, straight to the GPU; the GL texture, with all its levels, is made on the first call.
     // False where there is no GL context.
     bool upload_rows(const std::uint8_t* rows, std::size_t stride, int first, int count, int level = 0);
+    // On any thread whose GL context shares the window's: a texture of `size` with its mipmap levels when
+    // `mipmaps`, filled from `pixels` (premultiplied, level 0) when not null; its GL name.
+    static unsigned make_gl_texture(Vec2i size, bool mipmaps, const std::uint8_t* pixels = nullptr);
+    // The same thread: rows of a level of a texture so made, as `upload_rows` sends them.
+    static void fill_gl_rows(unsigned id, Vec2i size, const std::uint8_t* rows, std::size_t stride, int first,
+                             int count, int level);
+    // Takes a texture made by `make_gl_texture` (with this storage's size and mipmaps) and filled elsewhere
+    // as this storage's own: drawn from now on, deleted with the storage.
+    void adopt_filled(unsigned id);
     // Whether the pixels are held on the CPU (they are let go after upload when they can be made again).
     bool holds_pixels() const { return !pixels_.empty(); }
     // The pixels as they go to the GPU: those held, or made again; nothing when neither can be had.

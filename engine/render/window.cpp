@@ -10,10 +10,13 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/gl_loader.h"
 
 namespace eng {
 
 namespace {
+
+Window* current_window = nullptr;
 
 // The current context's draw surface, through whichever of EGL (Wayland, the offscreen driver) and GLX (X11)
 // made it; {0, 0} when neither answers.
@@ -103,10 +106,14 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options) {
     window->set_vsync(options.vsync);
     window->update_size();
     window->renderer_ = std::make_unique<Renderer>();
+    current_window = window.get();
     return window;
 }
 
 Window::~Window() {
+    if (current_window == this) current_window = nullptr;
+    // The loaders' contexts go before the one they share.
+    loader_.reset();
     renderer_.reset();
     if (context_) {
         SDL_GL_DeleteContext(context_);
@@ -181,6 +188,16 @@ int Window::refresh_rate() const {
 }
 
 int Window::display_index() const { return std::max(SDL_GetWindowDisplayIndex(window_), 0); }
+
+Window* Window::current() { return current_window; }
+
+GlLoader* Window::loader() {
+    if (!loader_tried_ && context_ != nullptr) {
+        loader_tried_ = true;
+        loader_ = GlLoader::create(window_, context_);
+    }
+    return loader_.get();
+}
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);

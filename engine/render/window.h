@@ -21,6 +21,8 @@ struct WindowOptions {
     bool resizable = true;
 };
 
+class GlLoader;
+
 class Window {
   public:
     // Null, with one log line saying why, when SDL or GL cannot give a window.
@@ -59,6 +61,11 @@ class Window {
     // Shows the frame drawn since the last swap; returns once at most two frames wait in the driver.
     void swap();
     SDL_Window* sdl_window() const { return window_; }
+    // The window last made and still open; null with none.
+    static Window* current();
+    // Threads with contexts sharing this window's, for filling textures away from the frames; made on
+    // first use, null where the platform gives none.
+    GlLoader* loader();
 
   private:
     Window() = default;
@@ -70,6 +77,8 @@ class Window {
     // Where the window stood when fullscreen was asked for: its place while that request is unanswered.
     Vec2i windowed_position_{0, 0};
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<GlLoader> loader_;
+    bool loader_tried_ = false;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -63,6 +64,32 @@ TEST(MipmapChainTest, EachPixelIsTheRoundedMeanOfTheFourAboveIt) {
     EXPECT_EQ(first[7], 12);
     // A side of one pixel: the last level reads its row twice.
     EXPECT_EQ(chain[1].pixels()[0], 70);  // (128 + 12 + 128 + 12 + 2) / 4
+}
+
+// Rows wide enough for the four-pixels-at-a-time path, with odd sizes so that its tail and dropped last
+// column and row count too; every pixel of the first level checked against the plain mean.
+TEST(MipmapChainTest, WideRowsOfNoisyPixelsGiveTheSameMeansAsOneAtATime) {
+    std::mt19937 random(7);
+    for (eng::Vec2i size : {eng::Vec2i(37, 9), eng::Vec2i(64, 5), eng::Vec2i(19, 2), eng::Vec2i(1030, 3)}) {
+        const std::size_t stride = std::size_t(size.x) * 4 + 12;
+        std::vector<std::uint8_t> pixels(stride * size.y);
+        for (auto& p : pixels) p = static_cast<std::uint8_t>(random());
+        auto chain = eng::MipmapChain::make(pixels.data(), size, stride);
+        ASSERT_FALSE(chain.empty());
+        const eng::Image& first = chain[0];
+        ASSERT_EQ(eng::Vec2i(first.width(), first.height()), size / 2);
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) { return pixels[std::size_t(py) * stride + px * 4 + c]; };
+                    const unsigned sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                                         at(2 * x + 1, 2 * y + 1);
+                    ASSERT_EQ(first.pixels()[(std::size_t(y) * first.width() + x) * 4 + c], (sum + 2) / 4)
+                        << size.x << "x" << size.y << " at " << x << "," << y << " channel " << c;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
