@@ -6,9 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/platform/content_root.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera_2d.h"
-#include "engine/render/texture_cache.h"
 #include "engine/ui/color_rect.h"
 #include "game/services/save_data.h"
 
@@ -83,6 +83,7 @@ void TitleBackground::apply_reduced_motion(bool reduced_motion) {
 }
 
 void TitleBackground::_process(double delta) {
+    step_title_image();
     // The turn first, then the turn back, then a slide: the slide's values win in every frame.
     if (rotate_enabled) {
         // A turn made elsewhere (a slide, the turn back) is where the idle turn goes on from.
@@ -195,15 +196,8 @@ eng::Task TitleBackground::slide_to(std::string object_name, double seconds) {
         eng::log("slide_to failure: could not find target object '" + target + "'");
         co_return;
     }
-    const std::string path =
-        "assets/patchworks/" + patchwork_expansion + "/title_" + lower(object_name) + ".png";
-    auto texture = eng::TextureCache::load_uncached(path);
-    if (texture) {
-        texture->storage()->set_mipmaps(true);
-    } else {
-        eng::log("Failed to load title texture: " + path);
-    }
-    object->set_texture(std::move(texture));
+    load_title_image(*object,
+                     "assets/patchworks/" + patchwork_expansion + "/title_" + lower(object_name) + ".png");
     object->show();
     object->set_modulate(OPAQUE);
 
@@ -252,8 +246,30 @@ eng::Task TitleBackground::slide_back(double seconds) {
         object->set_modulate(TRANSPARENT);
         object->hide();
         object->set_texture(nullptr);
+        if (title_image_ && title_image_->object.get() == object) title_image_.reset();
     }
     current_title_object_ = nullptr;
+}
+
+// --- Title images ---------------------------------------------------------------------------------------
+
+void TitleBackground::load_title_image(eng::Sprite& object, std::string content_path) {
+    // The image decodes on the workers and arrives a few frames into the slide: until then the object stands
+    // over its own likeness on the picture, so nobody sees it missing, and no frame waits for the decode.
+    auto load = std::make_unique<TitleImage>();
+    load->object = &object;
+    load->builder = std::make_unique<eng::AtlasBuilder>(
+        std::vector<std::string>{eng::content_file(content_path).string()}, true);
+    load->path = std::move(content_path);
+    title_image_ = std::move(load);
+}
+
+void TitleBackground::step_title_image() {
+    if (!title_image_ || !title_image_->builder->step()) return;
+    std::shared_ptr<eng::Texture> texture = title_image_->builder->textures().front();
+    if (!texture) eng::log("Failed to load title texture: " + title_image_->path);
+    if (eng::Sprite* object = title_image_->object.get()) object->set_texture(std::move(texture));
+    title_image_.reset();
 }
 
 // --- Title-object fades ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
+#include "engine/render/atlas_builder.h"
 #include "engine/render/sprite.h"
 
 namespace eng {
@@ -95,6 +96,16 @@ class TitleBackground : public eng::Sprite {
     // In radians: the turn that moves the window's pixel farthest from the collage's middle by one pixel;
     // 0 without a window.
     float smallest_visible_turn() const;
+    // A title object's image on its way from the file.
+    struct TitleImage {
+        eng::Ref<eng::Sprite> object;
+        std::string path;
+        std::unique_ptr<eng::AtlasBuilder> builder;
+    };
+    // Replaces any image still on its way; the object gets it once decoded and sent.
+    void load_title_image(eng::Sprite& object, std::string content_path);
+    void step_title_image();
+
     Pose global_pose() const;
     void set_global_pose(const Pose& pose);
     void step_pose_move(double delta);
@@ -106,6 +117,7 @@ class TitleBackground : public eng::Sprite {
     void show_cover(bool shown);
 
     eng::Ref<eng::Sprite> current_title_object_;
+    std::unique_ptr<TitleImage> title_image_;
     std::shared_ptr<TurnBack> turn_back_;
     std::shared_ptr<PoseMove> pose_move_;
     // The idle turn as it runs, and as last shown.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -27,6 +29,18 @@ float global_rotation(const eng::CanvasItem& item) {
 }
 
 float global_scale(const eng::CanvasItem& item) { return glm::length(item.get_global_transform().x); }
+
+// A title image decodes on the workers while frames go on: frames of no time, until `arrived` says it is in
+// or a few seconds of the clock on the wall have passed. The slide's own time stands still meanwhile.
+bool until_title_image(eng::SceneTree& tree, const std::function<bool()>& arrived) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!arrived()) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        tree.step(0.0);
+    }
+    return true;
+}
 
 // A collage of known geometry: a cover and two title objects, one named with a capital as scenes do.
 std::unique_ptr<game::TitleBackground> small_collage() {
@@ -245,11 +259,12 @@ TEST_F(TitleBackgroundTest, SlideToBringsTheTitleObjectUprightToTheMiddleAtFourT
         eng::Task slide = collage->slide_to(c.name, 2.0);
         EXPECT_EQ(collage->current_title_object(), target) << "found whatever the letter case";
         EXPECT_TRUE(target->is_visible());
-        ASSERT_TRUE(target->texture()) << "the title image is loaded for the slide";
-        EXPECT_FALSE(
-            eng::TextureCache::contains("assets/patchworks/zandrel/title_" + std::string(c.object + 5)));
 
         tree.step(STEP);  // the slide starts in the next frame, from the noted pose
+        ASSERT_TRUE(until_title_image(tree, [&] { return target->texture() != nullptr; }))
+            << "the title image is loaded for the slide";
+        EXPECT_FALSE(
+            eng::TextureCache::contains("assets/patchworks/zandrel/title_" + std::string(c.object + 5)));
         const double end_rotation = -target->rotation();
         const float end_scale = 4.0f / target->scale().x;
         run(1.0);
@@ -263,6 +278,21 @@ TEST_F(TitleBackgroundTest, SlideToBringsTheTitleObjectUprightToTheMiddleAtFourT
         EXPECT_NEAR(glm::length(target->global_position()), 0.0f, 1e-2);
         EXPECT_FLOAT_EQ(collage->scale().x, end_scale);
     }
+}
+
+TEST_F(TitleBackgroundTest, AnImageStillOnItsWayWhenTheSlideGoesBackNeverArrives) {
+    eng::Task there = collage->slide_to("owl", 1.0);
+    tree.step(STEP);  // the slide is under way
+    eng::Task back = collage->slide_back(0.25);
+    run(0.5);
+    EXPECT_TRUE(back.done());
+    // Time enough for the decode many times over; the object stays without it.
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        tree.step(0.0);
+    }
+    EXPECT_FALSE(object("TitleOwl")->texture());
+    EXPECT_FALSE(object("TitleOwl")->is_visible());
 }
 
 TEST_F(TitleBackgroundTest, ANewSlideReleasesThePreviousTitleObject) {
@@ -299,7 +329,9 @@ TEST_F(TitleBackgroundTest, AMissingTitleImageIsLoggedAndTheSlideStillRuns) {
     eng::LogCapture log;
     collage->patchwork_expansion = "nowhere";
     eng::Task slide = collage->slide_to("owl", 0.5);
-    EXPECT_TRUE(log.contains("Failed to load title texture: assets/patchworks/nowhere/title_owl.png"));
+    EXPECT_TRUE(until_title_image(tree, [&] {
+        return log.contains("Failed to load title texture: assets/patchworks/nowhere/title_owl.png");
+    }));
     run(1.0);
     EXPECT_TRUE(slide.done());
     EXPECT_NEAR(global_scale(*object("TitleOwl")), 4.0f, 1e-4);
@@ -380,7 +412,7 @@ TEST(TitleBackgroundContentTest, TheShippedCollageHoldsEveryPatchworksTitleObjec
         eng::Task slide = collage->slide_to(entry->patchwork_name, 0.5);
         eng::Sprite* object = collage->current_title_object();
         ASSERT_TRUE(object);
-        ASSERT_TRUE(object->texture());
+        ASSERT_TRUE(until_title_image(tree, [&] { return object->texture() != nullptr; }));
         EXPECT_GT(object->index_in_parent(), collage->cover()->parent()->index_in_parent())
             << "title objects are drawn over the cover";
         tree.run_for(1.0, STEP);
