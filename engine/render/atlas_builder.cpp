@@ -67,6 +67,11 @@ AtlasBuilder::AtlasBuilder(std::vector<std::string> files, bool mipmaps, ImageDe
 }
 
 AtlasBuilder::~AtlasBuilder() {
+    {
+        std::lock_guard lock(room_mutex_);
+        stopping_ = true;
+    }
+    room_.notify_all();
     if (batch_) {
         batch_->cancel();
         batch_->wait();
@@ -94,8 +99,24 @@ void AtlasBuilder::read(std::size_t i) {
     bytes_[i] = std::move(*bytes);
 }
 
+void AtlasBuilder::wait_for_room(std::size_t index) {
+    std::unique_lock lock(room_mutex_);
+    room_.wait(lock, [&] { return stopping_ || index < first_held_ + PAGES_AHEAD; });
+}
+
+void AtlasBuilder::page_left(Page& page) {
+    {
+        std::lock_guard lock(room_mutex_);
+        page.held = false;
+        while (first_held_ < pages_.size() && !pages_[first_held_]->held) ++first_held_;
+    }
+    room_.notify_all();
+}
+
 void AtlasBuilder::decode(std::size_t i) {
     const AtlasLayout::Placement& at = placements_[i];
+    // Only a loader fills pages while the workers go on; the frames' own sending keeps no pace to wait for.
+    if (loader_ != nullptr) wait_for_room(static_cast<std::size_t>(at.page));
     Page& page = *pages_[static_cast<std::size_t>(at.page)];
     if (page.pixels) {
         const std::size_t stride = std::size_t(page.size.x) * 4;
@@ -111,8 +132,11 @@ void AtlasBuilder::decode(std::size_t i) {
         page.levels = MipmapChain::make(page.pixels.get(), page.size, std::size_t(page.size.x) * 4);
     }
     // Ahead of the loaders' other work: the page's texture is being made or is there already.
-    if (loader_ != nullptr && page.make)
+    if (loader_ != nullptr && page.make) {
         page.fill = loader_->run([this, &page] { fill_gl_texture(page); }, true);
+    } else if (loader_ != nullptr) {
+        page_left(page);  // no loader work for it: the frames send what there is
+    }
     page.ready.store(true, std::memory_order_release);
 }
 
@@ -142,7 +166,11 @@ void AtlasBuilder::start_decoding() {
     std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
         return placements_[a].page < placements_[b].page;
     });
-    for (auto& page : pages_) page->waiting.store(static_cast<int>(page->members.size()));
+    for (auto& page : pages_) {
+        page->waiting.store(static_cast<int>(page->members.size()));
+        page->held = !page->members.empty();
+    }
+    while (first_held_ < pages_.size() && !pages_[first_held_]->held) ++first_held_;
     // The driver clears a new texture's memory, which takes longer than filling it: the loaders make the
     // pages' textures while their images decode.
     loader_ = gl_generation() != 0 ? GlLoader::current() : nullptr;
@@ -166,6 +194,11 @@ void AtlasBuilder::make_gl_texture(Page& page) {
 }
 
 void AtlasBuilder::fill_gl_texture(Page& page) {
+    fill_gl_rows(page);
+    page_left(page);
+}
+
+void AtlasBuilder::fill_gl_rows(Page& page) {
     make_gl_texture(page);
     std::lock_guard lock(page.gl_mutex);
     if (page.gl_id == 0) return;
@@ -177,6 +210,9 @@ void AtlasBuilder::fill_gl_texture(Page& page) {
                                      std::size_t(smaller.width()) * 4, 0, smaller.height(), level++);
     }
     page.filled = true;
+    // On the GPU now: the pixels go at once, not a frame later, and the next page may be decoded.
+    page.pixels.reset();
+    page.levels.clear();
 }
 
 void AtlasBuilder::drop_gl_texture(Page& page) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,9 @@ class AtlasBuilder {
   public:
     // What one call of `step` may spend sending pixels to the GPU, so that frames keep flowing.
     static constexpr double UPLOAD_SECONDS_PER_STEP = 0.004;
+    // Pages whose pixels the workers may hold at once while a loader fills the pages: the decoders are
+    // faster than the filling, and every page they ran ahead with would be held twice, here and on the GPU.
+    static constexpr int PAGES_AHEAD = 2;
 
     // Starts reading the files on the pool; `mipmaps` gives every page a mipmap chain.
     explicit AtlasBuilder(std::vector<std::string> files, bool mipmaps = true,
@@ -75,14 +79,20 @@ class AtlasBuilder {
         std::mutex gl_mutex;
         unsigned gl_id = 0;   // under `gl_mutex`
         bool filled = false;  // under `gl_mutex`
+        bool held = true;     // under `room_mutex_`: its pixels still wait for a loader
     };
 
+    // A worker waits here before decoding into page `index` while PAGES_AHEAD pages before it still hold
+    // their pixels.
+    void wait_for_room(std::size_t index);
+    void page_left(Page& page);
     void read(std::size_t i);
     void decode(std::size_t i);
     void start_decoding();
     bool send(Page& page, std::size_t index, double deadline);
     void make_gl_texture(Page& page);
     void fill_gl_texture(Page& page);
+    void fill_gl_rows(Page& page);
     TextureStorage& page_storage(Page& page, std::size_t index);
     bool take_filled(Page& page, std::size_t index);
     void drop_gl_texture(Page& page);
@@ -93,6 +103,10 @@ class AtlasBuilder {
     bool mipmaps_;
     ImageDecodePool& pool_;
     GlLoader* loader_ = nullptr;
+    std::mutex room_mutex_;
+    std::condition_variable room_;
+    std::size_t first_held_ = 0;  // under `room_mutex_`
+    bool stopping_ = false;       // under `room_mutex_`
     int loader_generation_ = 0;
     Phase phase_ = Phase::READING;
     std::vector<std::vector<std::uint8_t>> bytes_;

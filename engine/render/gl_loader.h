@@ -16,8 +16,10 @@ namespace eng {
 
 class GlLoader {
   public:
-    // Two, so that one page's memory is being made while another's pixels go in.
-    static constexpr int THREADS = 4;
+    // One: every context of the software driver brings its own drawing threads and some 15 MB, and one
+    // loader already keeps making and filling textures out of the frames (more only raised the peak memory
+    // of a load, by 44 MB for four, for a few milliseconds of its time).
+    static constexpr int THREADS = 1;
 
     class Job {
       public:
