@@ -28,8 +28,10 @@ class AtlasLayout {
     };
 
     // Where images of these sizes go: each page holds a run of consecutive images (drawing order), so the
-    // picture draws in one call per page; runs that need several pages share them out about evenly. An
-    // image too large for a page gets a page of its own; an empty size gets no place (page -1).
+    // picture draws in one call per page; runs that need several pages share them out about evenly. Within
+    // a page the images go wherever they pack tightest, and the page is just large enough for them: every
+    // page is a texture with its mipmaps held in memory. An image too large for a page gets a page of its
+    // own; an empty size gets no place (page -1).
     static std::vector<Placement> pack(const std::vector<Vec2i>& sizes, std::vector<Vec2i>& page_sizes);
 };
 
