@@ -1,6 +1,9 @@
 #include "engine/platform/main_loop.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -20,6 +23,12 @@ extern "C" void on_interrupt(int) { interrupted = true; }
 }  // namespace
 
 MainLoop::MainLoop(TreeOptions options) : tree_(std::make_unique<SceneTree>(options)) {
+#ifdef __GLIBC__
+    // Large buffers (decoded pictures, atlas pages on their way to the GPU, a software driver's textures)
+    // go back to the system when freed. Left to itself, glibc raises this threshold to the largest block
+    // freed so far and keeps the next such blocks in the heap, where a play's load stays resident.
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD_BYTES);
+#endif
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
 }

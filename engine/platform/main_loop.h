@@ -16,6 +16,9 @@ namespace eng {
 
 class MainLoop {
   public:
+    // Blocks of this size and more are mapped apart from the heap, and unmapped when freed.
+    static constexpr int MMAP_THRESHOLD_BYTES = 1 << 20;
+
     explicit MainLoop(TreeOptions options = {});
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
