@@ -3,6 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+
+#include "engine/core/math.h"
+
+namespace eng {
+class Window;
+}  // namespace eng
 
 namespace bench {
 
@@ -15,9 +22,14 @@ class HeadlessGame {
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     bool ok() const { return !scratch_.empty(); }
+    // Empties the save folder and the caches of scenes and textures: the next start finds no save on disk and
+    // reads everything again.
+    void start_afresh() const;
 
     // The headless drivers, for this process and the ones it starts.
     static void set_driver_environment();
+    // A window of `size` that keeps its size and draws without waiting for vsync; null where there is no GL.
+    static std::unique_ptr<eng::Window> open_window(eng::Vec2i size);
 
   private:
     std::filesystem::path scratch_;

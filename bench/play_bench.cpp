@@ -35,6 +35,7 @@
 #include "game/play/split_table.h"
 #include "game/resources/patchwork_unlock_info_resource.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
+#include "headless_game.h"
 
 namespace {
 
@@ -53,13 +54,8 @@ void use_generated_content() {
 // The one headless window of the run, so that textures really go to the GPU; null where there is no GL.
 eng::Window* window() {
     static std::unique_ptr<eng::Window> made = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("GALLIUM_DRIVER", "llvmpipe", 0);
-        eng::WindowOptions options;
-        options.size = {1280, 720};
-        options.vsync = false;
-        options.resizable = false;
-        return eng::Window::create(options);
+        bench::HeadlessGame::set_driver_environment();
+        return bench::HeadlessGame::open_window({1280, 720});
     }();
     return made.get();
 }

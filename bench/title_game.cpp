@@ -23,12 +23,9 @@ void with_title_game(
     const std::function<void(const Frame& frame, eng::Renderer& renderer, eng::SceneTree& tree)>& body) {
     HeadlessGame game;
     if (!game.ok()) return state.SkipWithError("no scratch folder");
-    eng::WindowOptions options;
     const auto& settings = eng::ProjectSettings::current();
-    options.size = {settings.window_override_width, settings.window_override_height};
-    options.vsync = false;
-    options.resizable = false;
-    std::unique_ptr<eng::Window> window = eng::Window::create(options);
+    std::unique_ptr<eng::Window> window =
+        HeadlessGame::open_window({settings.window_override_width, settings.window_override_height});
     if (!window) return state.SkipWithError("no GL window");
     eng::LogCapture quiet;
     {

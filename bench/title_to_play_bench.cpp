@@ -5,45 +5,28 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/scene_tree.h"
-#include "engine/data/scene_library.h"
-#include "engine/data/user_data.h"
 #include "engine/input/input_map.h"
-#include "engine/platform/content_root.h"
 #include "engine/platform/display.h"
-#include "engine/platform/os.h"
 #include "engine/platform/project_settings.h"
 #include "engine/render/scene_drawer.h"
-#include "engine/render/texture_cache.h"
 #include "engine/render/window.h"
 #include "engine/ui/gui.h"
 #include "game/flow/flow_controller.h"
 #include "game/game_scene.h"
+#include "headless_game.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 void BM_TitleToPlay(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("GALLIUM_DRIVER", "llvmpipe", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    eng::WindowOptions options;
-    options.size = {1280, 720};
-    options.vsync = false;
-    options.resizable = false;
-    std::unique_ptr<eng::Window> window = eng::Window::create(options);
+    bench::HeadlessGame game;
+    if (!game.ok()) return state.SkipWithError("no scratch folder");
+    std::unique_ptr<eng::Window> window = bench::HeadlessGame::open_window({1280, 720});
     if (!window) return state.SkipWithError("no window");
-    char scratch[] = "/tmp/title_to_play_bench_XXXXXX";
-    if (mkdtemp(scratch) == nullptr) return state.SkipWithError("no scratch folder");
-    eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
-    eng::UserData::set_root(scratch);
-    eng::Os::set_features_override(std::vector<std::string>{"zandrel", "pc"});
     eng::InputMap::global().load_default_actions();
     eng::SceneDrawer drawer;
     double worst = 0.0, total = 0.0;
@@ -52,10 +35,7 @@ void BM_TitleToPlay(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(scratch);
-        std::filesystem::create_directories(scratch);
-        eng::SceneLibrary::clear_cache();
-        eng::TextureCache::clear();
+        game.start_afresh();
         auto display = std::make_unique<eng::Display>(window.get());
         auto tree = std::make_unique<eng::SceneTree>();
         eng::ProjectSettings::load_content();
@@ -109,9 +89,6 @@ void BM_TitleToPlay(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst * 1000.0;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["mean_frame_ms"] = total * 1000.0 / std::max(frames, 1);
-    eng::Os::set_features_override(std::nullopt);
-    eng::UserData::set_root({});
-    std::filesystem::remove_all(scratch);
 }
 BENCHMARK(BM_TitleToPlay)->Name("BM_TitleToPlay/owl")->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -50,9 +50,7 @@ std::unique_ptr<GroupAchievementPopController> GroupAchievementPopScene::build()
     test->set_focus_mode(Control::FocusMode::NONE);
     ButtonMinimum::Settings settings;
     settings.allow_focus = false;
-    ButtonMinimum* behaviour = ButtonMinimum::attach(*test, settings);
-    behaviour->pressed_mouse.connect(p, [p] { p->_on_pressed_test(); });
-    behaviour->pressed_controller.connect(p, [p] { p->_on_pressed_test(); });
+    ButtonMinimum::attach(*test, settings)->connect_pressed(p, [p] { p->_on_pressed_test(); });
     test->set_anchors_preset(Control::Preset::TOP_RIGHT);
     test->set_grow_direction(Control::GrowDirection::BEGIN, Control::GrowDirection::END);
     test->set_offset(eng::SIDE_RIGHT, -MARGIN);

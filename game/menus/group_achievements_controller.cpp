@@ -83,13 +83,7 @@ void GroupAchievementsController::focus_first_row() {
 }
 
 eng::Task GroupAchievementsController::hide_group() {
-    if (button_ok && button_ok->is_visible()) {
-        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button_ok)) {
-            behaviour->hide_button();
-        } else {
-            button_ok->hide();
-        }
-    }
+    if (button_ok && button_ok->is_visible()) ButtonMinimum::hide_button(button_ok);
     co_await eng::next_frame();
     if (ui) ui->hide();
     hide();

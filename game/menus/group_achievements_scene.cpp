@@ -8,8 +8,8 @@
 #include "game/menus/achievement_scene.h"
 #include "game/menus/group_achievements_controller.h"
 #include "game/widgets/base_ui_reparent.h"
-#include "game/widgets/button_minimum.h"
 #include "game/widgets/label_localize.h"
+#include "game/widgets/raised_panel.h"
 
 namespace game {
 
@@ -23,6 +23,9 @@ std::shared_ptr<eng::StyleBox> panel_style() {
     style->set_corner_radius_all(24.0f);
     return style;
 }
+
+constexpr RaisedPanel PANEL{GroupAchievementsScene::PANEL_WIDTH, GroupAchievementsScene::PANEL_HEIGHT,
+                            GroupAchievementsScene::PANEL_RAISE};
 
 }  // namespace
 
@@ -38,8 +41,7 @@ std::unique_ptr<GroupAchievementsController> GroupAchievementsScene::build() {
     auto* backdrop = panel->add<eng::Panel>("Backdrop");
     backdrop->add_theme_stylebox_override("panel", panel_style());
     backdrop->set_anchors_preset(Control::Preset::CENTER);
-    backdrop->set_rect(
-        {{-PANEL_WIDTH * 0.5f, -PANEL_HEIGHT * 0.5f - PANEL_RAISE}, {PANEL_WIDTH, PANEL_HEIGHT}});
+    backdrop->set_rect(PANEL.rect());
     backdrop->set_mouse_filter(Control::MouseFilter::IGNORE);
 
     auto* column = backdrop->add<eng::VBoxContainer>("Column");
@@ -60,19 +62,7 @@ std::unique_ptr<GroupAchievementsController> GroupAchievementsScene::build() {
     rows->set_mouse_filter(Control::MouseFilter::PASS);
     g->scroll_vbox = rows;
 
-    auto* ok = panel->add<eng::Button>("ButtonOk");
-    ok->set_focus_mode(Control::FocusMode::ALL);
-    ButtonMinimum::Settings settings;
-    settings.translation_key = "OK";
-    ButtonMinimum* behaviour = ButtonMinimum::attach(*ok, settings);
-    behaviour->pressed_mouse.connect(g, [g] { g->_on_pressed_ok(); });
-    behaviour->pressed_controller.connect(g, [g] { g->_on_pressed_ok(); });
-    ok->set_anchors_preset(Control::Preset::CENTER);
-    ok->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::END);
-    ok->set_offset(eng::SIDE_TOP, PANEL_HEIGHT * 0.5f - PANEL_RAISE + 18.0f);
-    ok->set_offset(eng::SIDE_BOTTOM, PANEL_HEIGHT * 0.5f - PANEL_RAISE + 18.0f);
-    ok->hide();
-    g->button_ok = ok;
+    g->button_ok = PANEL.add_ok_below(*panel, g, [g] { g->_on_pressed_ok(); });
     return group;
 }
 

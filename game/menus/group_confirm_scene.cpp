@@ -4,7 +4,7 @@
 #include "engine/ui/v_box_container.h"
 #include "game/menus/group_confirm_controller.h"
 #include "game/widgets/base_ui_reparent.h"
-#include "game/widgets/button_minimum.h"
+#include "game/widgets/text_button.h"
 
 namespace game {
 
@@ -14,14 +14,7 @@ using eng::Control;
 
 eng::Button* answer(Control* parent, const char* name, bool back, GroupConfirmController* g,
                     void (GroupConfirmController::*handler)()) {
-    auto* button = parent->add<eng::Button>(name);
-    button->set_focus_mode(Control::FocusMode::ALL);
-    ButtonMinimum::Settings settings;
-    settings.back_button = back;
-    ButtonMinimum* behaviour = ButtonMinimum::attach(*button, settings);
-    behaviour->pressed_mouse.connect(g, [g, handler] { (g->*handler)(); });
-    behaviour->pressed_controller.connect(g, [g, handler] { (g->*handler)(); });
-    return button;
+    return add_text_button(*parent, name, {.back_button = back}, g, [g, handler] { (g->*handler)(); });
 }
 
 }  // namespace

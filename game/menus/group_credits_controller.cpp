@@ -46,13 +46,7 @@ eng::Task GroupCreditsController::show_group() {
 }
 
 eng::Task GroupCreditsController::hide_group() {
-    if (button_ok && button_ok->is_visible()) {
-        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button_ok)) {
-            behaviour->hide_button();
-        } else {
-            button_ok->hide();
-        }
-    }
+    if (button_ok && button_ok->is_visible()) ButtonMinimum::hide_button(button_ok);
     if (puzzle_completion_particle) puzzle_completion_particle->set_emitting(false);
     if (slide_vbox_container) co_await slide_vbox_container->slide_items_off();
     if (credits_background) co_await credits_background->hide_background();

@@ -12,10 +12,10 @@
 #include "game/menus/group_credits_controller.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/black_background.h"
-#include "game/widgets/button_minimum.h"
 #include "game/widgets/label_localize.h"
 #include "game/widgets/particle_scale.h"
 #include "game/widgets/slide_container.h"
+#include "game/widgets/text_button.h"
 
 namespace game {
 
@@ -90,14 +90,8 @@ std::unique_ptr<GroupCreditsController> GroupCreditsScene::build() {
         sized.emplace_back(line_label(list, index++, line), font_size(line.kind));
     g->slide_vbox_container = list;
 
-    auto* ok = panel->add<eng::Button>("ButtonOk");
-    ok->set_focus_mode(Control::FocusMode::ALL);
-    ButtonMinimum::Settings settings;
-    settings.translation_key = "OK";
-    settings.back_button = true;
-    ButtonMinimum* behaviour = ButtonMinimum::attach(*ok, settings);
-    behaviour->pressed_mouse.connect(g, [g] { g->_on_pressed_ok(); });
-    behaviour->pressed_controller.connect(g, [g] { g->_on_pressed_ok(); });
+    eng::Button* ok = add_text_button(*panel, "ButtonOk", {.translation_key = "OK", .back_button = true}, g,
+                                      [g] { g->_on_pressed_ok(); });
     ok->set_anchors_preset(Control::Preset::CENTER_BOTTOM);
     ok->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BEGIN);
     ok->set_offset(eng::SIDE_TOP, -EDGE_MARGIN * 2.0f);

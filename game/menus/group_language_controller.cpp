@@ -12,19 +12,6 @@
 
 namespace game {
 
-namespace {
-
-void hide_button(eng::BaseButton* button) {
-    if (button == nullptr) return;
-    if (ButtonMinimum* behaviour = ButtonMinimum::of(*button)) {
-        behaviour->hide_button();
-    } else {
-        button->hide();
-    }
-}
-
-}  // namespace
-
 GroupLanguageController::GroupLanguageController() : eng::Node2D(NODE_NAME) {}
 
 GroupLanguageController::~GroupLanguageController() = default;
@@ -51,8 +38,8 @@ eng::Task GroupLanguageController::show_group() {
 }
 
 eng::Task GroupLanguageController::hide_group() {
-    hide_button(button_ok);
-    for (eng::Button* button : button_language) hide_button(button);
+    ButtonMinimum::hide_button(button_ok);
+    for (eng::Button* button : button_language) ButtonMinimum::hide_button(button);
     if (text_header) text_header->hide();
     if (ui) ui->hide();
     hide();

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/flow_container.h"
 #include "engine/ui/v_box_container.h"
 #include "game/menus/fitted_scroll_container.h"
 #include "game/menus/group_language_controller.h"
+#include "game/menus/menu_column.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/button_minimum.h"
 #include "game/widgets/label_localize.h"
@@ -15,18 +15,7 @@
 
 namespace game {
 
-namespace {
-
 using eng::Control;
-
-template <class Handler>
-void on_press(eng::Button* button, GroupLanguageController* group, Handler handler) {
-    ButtonMinimum* behaviour = ButtonMinimum::of(*button);
-    behaviour->pressed_mouse.connect(group, handler);
-    behaviour->pressed_controller.connect(group, handler);
-}
-
-}  // namespace
 
 const std::vector<GroupLanguageScene::Language>& GroupLanguageScene::languages() {
     static const std::vector<Language> list = {
@@ -46,28 +35,15 @@ std::unique_ptr<GroupLanguageController> GroupLanguageScene::build() {
     g->ui = ui;
     Control* panel = ui->clear_panel();
 
-    auto* dim = panel->add<eng::ColorRect>("Dim", DIM_COLOR);
-    dim->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
-    dim->set_mouse_filter(Control::MouseFilter::IGNORE);
-
-    auto* column = panel->add<eng::VBoxContainer>("Column");
-    column->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT, EDGE_MARGIN);
-    column->set_alignment(eng::BoxContainer::Alignment::CENTER);
-    column->add_theme_constant_override("separation", 24);
-    column->set_mouse_filter(Control::MouseFilter::IGNORE);
-
-    auto* heading = column->add<LabelLocalize>("TextHeader", "CHOOSE_LANGUAGE");
-    heading->add_theme_font_size_override("font_size", HEADING_FONT_SIZE);
-    heading->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
-    heading->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* column = MenuColumn::add(*panel, "Column", 24);
+    LabelLocalize* heading =
+        MenuColumn::add_heading(*column, "TextHeader", "CHOOSE_LANGUAGE", HEADING_FONT_SIZE);
     heading->hide();
     g->text_header = heading;
 
     // On a short screen the list scrolls, and the heading and OK stay in view.
     auto* scroll = column->add<FittedScrollContainer>("LanguageScroll");
-    auto* list = scroll->add<eng::FlowContainer>("Languages");
-    list->set_alignment(eng::FlowContainer::Alignment::CENTER);
-    list->set_mouse_filter(Control::MouseFilter::IGNORE);
+    eng::FlowContainer* list = MenuColumn::add_row(*scroll, "Languages");
     for (const Language& language : languages()) {
         auto* b = list->add<eng::Button>(std::string("Button_") + language.code, language.caption);
         b->set_focus_mode(Control::FocusMode::ALL);
@@ -76,20 +52,14 @@ std::unique_ptr<GroupLanguageController> GroupLanguageScene::build() {
         // Not the button's forced font group, which would narrow it: the grid keeps one width.
         if (auto font = WidgetServices::get().font_by_group(language.font_group))
             b->add_theme_font_override("font", font);
-        ButtonMinimum::attach(*b);
-        on_press(b, g, [g, code = std::string(language.code)] { g->_on_pressed_language(code); });
+        ButtonMinimum::attach(*b)->connect_pressed(
+            g, [g, code = std::string(language.code)] { g->_on_pressed_language(code); });
         b->hide();
         g->button_language.push_back(b);
     }
 
-    auto* ok = column->add<eng::Button>("ButtonOk");
-    ok->set_focus_mode(Control::FocusMode::ALL);
-    ok->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
-    ButtonMinimum::Settings settings;
-    settings.translation_key = "OK";
-    settings.back_button = true;
-    ButtonMinimum::attach(*ok, settings);
-    on_press(ok, g, [g] { g->_on_pressed_ok(); });
+    eng::Button* ok = MenuColumn::add_button(
+        *column, "ButtonOk", {.translation_key = "OK", .back_button = true}, g, [g] { g->_on_pressed_ok(); });
     ok->hide();
     g->button_ok = ok;
     return group;

@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
-
 namespace game {
 
 class GroupLanguageController;
@@ -25,8 +23,6 @@ class GroupLanguageScene {
     static constexpr float LANGUAGE_BUTTON_WIDTH = 300.0f;
     static constexpr int LANGUAGE_FONT_SIZE = 24;
     static constexpr int HEADING_FONT_SIZE = 44;
-    static constexpr float EDGE_MARGIN = 24.0f;
-    static constexpr eng::Color DIM_COLOR{0.05f, 0.06f, 0.12f, 0.62f};
 
     static std::unique_ptr<GroupLanguageController> build();
 };

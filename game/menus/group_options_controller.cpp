@@ -74,13 +74,7 @@ eng::Task GroupOptionsController::show_group() {
 }
 
 eng::Task GroupOptionsController::hide_group() {
-    if (button_ok) {
-        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button_ok)) {
-            behaviour->hide_button();
-        } else {
-            button_ok->hide();
-        }
-    }
+    ButtonMinimum::hide_button(button_ok);
     if (button_container) button_container->hide();
     if (ui) ui->hide();
     hide();

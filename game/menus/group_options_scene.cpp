@@ -1,16 +1,15 @@
 #include "game/menus/group_options_scene.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/flow_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle_button.h"
 #include "engine/ui/v_box_container.h"
 #include "game/menus/fitted_scroll_container.h"
 #include "game/menus/group_options_controller.h"
+#include "game/menus/menu_column.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/button_minimum.h"
-#include "game/widgets/label_localize.h"
 
 namespace game {
 
@@ -18,22 +17,6 @@ namespace {
 
 using eng::Control;
 using ToggleHandler = void (GroupOptionsController::*)(bool);
-
-// Both ways of pressing do the same.
-template <class Handler>
-eng::Button* button(Control* parent, const char* name, const char* key, GroupOptionsController* group,
-                    Handler handler, bool back = false) {
-    auto* b = parent->add<eng::Button>(name);
-    b->set_focus_mode(Control::FocusMode::ALL);
-    b->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
-    ButtonMinimum::Settings settings;
-    settings.translation_key = key;
-    settings.back_button = back;
-    ButtonMinimum* behaviour = ButtonMinimum::attach(*b, settings);
-    behaviour->pressed_mouse.connect(group, [group, handler] { (group->*handler)(); });
-    behaviour->pressed_controller.connect(group, [group, handler] { (group->*handler)(); });
-    return b;
-}
 
 eng::ToggleButton* toggle(Control* parent, const char* name, const char* key, GroupOptionsController* group,
                           ToggleHandler handler) {
@@ -59,29 +42,15 @@ std::unique_ptr<GroupOptionsController> GroupOptionsScene::build() {
     g->ui = ui;
     Control* panel = ui->clear_panel();
 
-    auto* dim = panel->add<eng::ColorRect>("Dim", DIM_COLOR);
-    dim->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT);
-    dim->set_mouse_filter(Control::MouseFilter::IGNORE);
-
-    auto* column = panel->add<eng::VBoxContainer>("ButtonContainer");
-    column->set_anchors_and_offsets_preset(Control::Preset::FULL_RECT, EDGE_MARGIN);
-    column->set_alignment(eng::BoxContainer::Alignment::CENTER);
-    column->add_theme_constant_override("separation", 14);
-    column->set_mouse_filter(Control::MouseFilter::IGNORE);
+    auto* column = MenuColumn::add(*panel, "ButtonContainer", 14);
     g->button_container = column;
-
-    auto* heading = column->add<LabelLocalize>("Heading", "OPTIONS");
-    heading->add_theme_font_size_override("font_size", HEADING_FONT_SIZE);
-    heading->set_size_flags_horizontal(Control::SIZE_SHRINK_CENTER);
-    heading->set_mouse_filter(Control::MouseFilter::IGNORE);
+    MenuColumn::add_heading(*column, "Heading", "OPTIONS", HEADING_FONT_SIZE);
 
     // On a short screen the toggles scroll, and the heading and the buttons below stay in view.
     auto* scroll = column->add<FittedScrollContainer>("ToggleScroll");
-    auto* toggles = scroll->add<eng::FlowContainer>("Toggles");
-    toggles->set_alignment(eng::FlowContainer::Alignment::CENTER);
+    eng::FlowContainer* toggles = MenuColumn::add_row(*scroll, "Toggles");
     toggles->add_theme_constant_override("h_separation", 12);
     toggles->add_theme_constant_override("v_separation", 12);
-    toggles->set_mouse_filter(Control::MouseFilter::IGNORE);
     g->check_button_music =
         toggle(toggles, "CheckButtonMusic", "MUSIC", g, &GroupOptionsController::_on_toggled_music);
     g->check_button_sound_fx = toggle(toggles, "CheckButtonSoundFx", "SOUND_EFFECTS", g,
@@ -100,27 +69,27 @@ std::unique_ptr<GroupOptionsController> GroupOptionsScene::build() {
                                         &GroupOptionsController::_on_toggled_large_text);
 
     // A row that breaks in two on a narrow screen.
-    auto* row = column->add<eng::FlowContainer>("MenuRow");
-    row->set_alignment(eng::FlowContainer::Alignment::CENTER);
+    eng::FlowContainer* row = MenuColumn::add_row(*column, "MenuRow");
     row->add_theme_constant_override("h_separation", 16);
     row->add_theme_constant_override("v_separation", 12);
-    row->set_mouse_filter(Control::MouseFilter::IGNORE);
     // The language button shows the language's own name, set when the screen opens.
-    g->button_language = button(row, "ButtonLanguage", "", g, &GroupOptionsController::_on_pressed_language);
-    g->button_credits =
-        button(row, "ButtonCredits", "CREDITS", g, &GroupOptionsController::_on_pressed_credits);
+    g->button_language =
+        MenuColumn::add_button(*row, "ButtonLanguage", {}, g, [g] { g->_on_pressed_language(); });
+    g->button_credits = MenuColumn::add_button(*row, "ButtonCredits", {.translation_key = "CREDITS"}, g,
+                                               [g] { g->_on_pressed_credits(); });
 
     // OK is the screen's back button: Esc, a controller's B and the system's back close the options.
-    g->button_ok = button(row, "ButtonOk", "OK", g, &GroupOptionsController::_on_pressed_ok, true);
+    g->button_ok = MenuColumn::add_button(*row, "ButtonOk", {.translation_key = "OK", .back_button = true}, g,
+                                          [g] { g->_on_pressed_ok(); });
 
     // The version keeps to a corner, out of the way of the buttons.
     auto* version = panel->add<eng::Label>("TextVersion");
     version->add_theme_font_size_override("font_size", VERSION_FONT_SIZE);
     version->set_anchors_preset(Control::Preset::BOTTOM_LEFT);
     version->set_grow_direction(Control::GrowDirection::END, Control::GrowDirection::BEGIN);
-    version->set_offset(eng::SIDE_LEFT, EDGE_MARGIN);
-    version->set_offset(eng::SIDE_BOTTOM, -EDGE_MARGIN * 0.5f);
-    version->set_offset(eng::SIDE_TOP, -EDGE_MARGIN * 0.5f);
+    version->set_offset(eng::SIDE_LEFT, MenuColumn::EDGE_MARGIN);
+    version->set_offset(eng::SIDE_BOTTOM, -MenuColumn::EDGE_MARGIN * 0.5f);
+    version->set_offset(eng::SIDE_TOP, -MenuColumn::EDGE_MARGIN * 0.5f);
     version->set_mouse_filter(Control::MouseFilter::IGNORE);
     g->text_version = version;
     return group;

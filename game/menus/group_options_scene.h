@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
-
 namespace game {
 
 class GroupOptionsController;
@@ -16,9 +14,6 @@ class GroupOptionsScene {
     static constexpr int TOGGLE_FONT_SIZE = 24;
     static constexpr int HEADING_FONT_SIZE = 40;
     static constexpr int VERSION_FONT_SIZE = 20;
-    static constexpr float EDGE_MARGIN = 24.0f;
-    // Over the collage, so the texts stand out from it.
-    static constexpr eng::Color DIM_COLOR{0.05f, 0.06f, 0.12f, 0.62f};
 
     static std::unique_ptr<GroupOptionsController> build();
 };

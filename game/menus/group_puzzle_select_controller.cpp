@@ -17,15 +17,6 @@ namespace game {
 
 namespace {
 
-void hide_button(eng::BaseButton* button) {
-    if (button == nullptr) return;
-    if (ButtonMinimum* behaviour = ButtonMinimum::of(*button)) {
-        behaviour->hide_button();
-    } else {
-        button->hide();
-    }
-}
-
 // "999 pieces" in the current language, with the count in place of the 999.
 std::string pieces_caption(int pieces) {
     std::string text = eng::Translations::instance().translate("999_PIECES");
@@ -78,8 +69,8 @@ eng::Task GroupPuzzleSelectController::show_group() {
 }
 
 eng::Task GroupPuzzleSelectController::hide_group() {
-    hide_button(button_ok);
-    for (eng::Button* button : button_puzzle) hide_button(button);
+    ButtonMinimum::hide_button(button_ok);
+    for (eng::Button* button : button_puzzle) ButtonMinimum::hide_button(button);
     if (text_puzzle_size) text_puzzle_size->hide();
     if (ui) ui->hide();
     hide();

@@ -3,8 +3,6 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
-
 namespace game {
 
 class GroupPuzzleSelectController;
@@ -16,8 +14,6 @@ class GroupPuzzleSelectScene {
     static constexpr float SIZE_BUTTON_WIDTH = 200.0f;
     static constexpr int SIZE_FONT_SIZE = 28;
     static constexpr int CAPTION_FONT_SIZE = 44;
-    static constexpr float EDGE_MARGIN = 24.0f;
-    static constexpr eng::Color DIM_COLOR{0.05f, 0.06f, 0.12f, 0.62f};
 
     static std::unique_ptr<GroupPuzzleSelectController> build();
 };

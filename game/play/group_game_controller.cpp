@@ -285,15 +285,8 @@ void GroupGameController::show_buttons() {
 }
 
 void GroupGameController::hide_buttons() {
-    for (eng::BaseButton* button :
-         {button_zoom_in, button_zoom_out, button_hint, button_back, button_cheat}) {
-        if (button == nullptr) continue;
-        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button)) {
-            behaviour->hide_button();
-        } else {
-            button->hide();
-        }
-    }
+    for (eng::BaseButton* button : {button_zoom_in, button_zoom_out, button_hint, button_back, button_cheat})
+        ButtonMinimum::hide_button(button);
     for (eng::CanvasItem* prompt : controller_help) show_if(prompt, false);
 }
 

@@ -6,18 +6,14 @@
 #include "engine/data/translations.h"
 #include "engine/platform/content_root.h"
 #include "engine/platform/os.h"
-#include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/flow_container.h"
-#include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/ui/v_box_container.h"
 #include "game/debug/debug_buttons.h"
 #include "game/debug/debug_tools.h"
-#include "game/play/direction_texture_button.h"
 #include "game/play/found_object_audio.h"
 #include "game/play/found_object_label.h"
 #include "game/play/group_game_controller.h"
@@ -27,10 +23,9 @@
 #include "game/play/object_list_item.h"
 #include "game/play/padded_panel.h"
 #include "game/play/patchwork_split.h"
+#include "game/play/play_controls.h"
 #include "game/play/spotlight.h"
 #include "game/widgets/base_ui_reparent.h"
-#include "game/widgets/button_minimum.h"
-#include "game/widgets/label_localize.h"
 #include "game/widgets/timer_label.h"
 
 namespace game {
@@ -39,10 +34,6 @@ namespace {
 
 using eng::Control;
 using eng::Vec2;
-
-std::shared_ptr<eng::Texture> icon(const char* name) {
-    return eng::TextureCache::load(std::string(GroupGameScene::ICONS) + name + ".png");
-}
 
 std::shared_ptr<eng::AudioStream> sound(const char* name) {
     return eng::AudioStream::load(
@@ -59,48 +50,13 @@ std::shared_ptr<eng::StyleBoxFlat> rounded(eng::Color fill, eng::Color border, f
     return style;
 }
 
-// A pill icon button with the game's button behaviour; it never takes the focus, so that the accept action
-// stays the tap at the crosshair. The back button's arrow points the other way under right-to-left layout.
+// A pill icon button in a corner, `offset` from where the corner puts it.
 eng::TextureButton* icon_button(Control* parent, const char* name, const char* picture,
                                 Control::Preset corner, Vec2 offset, bool back = false) {
-    eng::TextureButton* button = nullptr;
-    if (back) {
-        auto* arrow = parent->add<DirectionTextureButton>(name);
-        arrow->set_textures(icon(picture), icon((std::string(picture) + "_rtl").c_str()));
-        button = arrow;
-    } else {
-        button = parent->add<eng::TextureButton>(name);
-        button->set_texture_normal(icon(picture));
-    }
-    ButtonMinimum::Settings settings;
-    settings.back_button = back;
-    settings.allow_focus = false;
-    ButtonMinimum::attach(*button, settings);
-    button->set_ignore_texture_size(true);
-    button->set_focus_mode(Control::FocusMode::NONE);
-    const Vec2 size(GroupGameScene::BUTTON_WIDTH, GroupGameScene::BUTTON_HEIGHT);
-    button->set_custom_minimum_size(size);
-    button->set_size(size);
+    eng::TextureButton* button = PlayControls::add_icon_button(*parent, name, picture, back);
     button->set_anchors_and_offsets_preset(corner, GroupGameScene::EDGE_MARGIN);
     button->set_position(button->position() + offset);
     return button;
-}
-
-// One controller prompt: the pad's button and what it does, in the player's language.
-Control* prompt(Control* parent, const char* picture, const char* key) {
-    auto* row = parent->add<eng::HBoxContainer>(std::string("Prompt_") + key);
-    row->add_theme_constant_override("separation", 6);
-    row->set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto* image = row->add<eng::TextureRect>("Icon");
-    image->set_texture(icon(picture));
-    image->set_expand(true);
-    image->set_stretch_mode(eng::TextureRect::StretchMode::KEEP_ASPECT_CENTERED);
-    image->set_custom_minimum_size({GroupGameScene::PROMPT_ICON_SIZE, GroupGameScene::PROMPT_ICON_SIZE});
-    image->set_mouse_filter(Control::MouseFilter::IGNORE);
-    auto* label = row->add<LabelLocalize>("Text", key);
-    label->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
-    label->add_theme_font_size_override("font_size", 24);
-    return row;
 }
 
 }  // namespace
@@ -128,7 +84,7 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     g->ui_layer = ui;
     Control* clear = ui->clear_panel();
 
-    const float step = BUTTON_HEIGHT + 12.0f;
+    const float step = PlayControls::BUTTON_HEIGHT + 12.0f;
     g->button_back = icon_button(clear, "ButtonBack", "back", Control::Preset::TOP_LEFT, {0.0f, 0.0f}, true);
     g->button_hint = icon_button(clear, "ButtonHint", "hint", Control::Preset::TOP_RIGHT, {0.0f, 0.0f});
     g->button_zoom_in =
@@ -178,26 +134,15 @@ std::unique_ptr<GroupGameController> GroupGameScene::build(PlayServices* service
     g->timer_label = countdown;
 
     // The prompts stand in a column along the left edge, under the back button.
-    auto* prompts = clear->add<PaddedPanel>("ControllerHelp", Vec2(24.0f, 20.0f));
-    prompts->add_theme_stylebox_override(
-        "panel", rounded(eng::Color::hex(0x1F2433C8), eng::Color(0, 0, 0, 0), 18.0f, 0.0f));
-    prompts->set_mouse_filter(Control::MouseFilter::IGNORE);
-    prompts->set_anchors_preset(Control::Preset::CENTER_LEFT);
-    prompts->set_offset(eng::SIDE_LEFT, EDGE_MARGIN);
-    prompts->set_grow_direction(Control::GrowDirection::END, Control::GrowDirection::BOTH);
-    auto* prompt_row = prompts->add<eng::VBoxContainer>("Prompts");
-    prompt_row->add_theme_constant_override("separation", 8);
-    prompt_row->set_mouse_filter(Control::MouseFilter::IGNORE);
     const char* pictures[] = {"prompt_a", "prompt_stick_l", "prompt_stick_r", "prompt_y", "prompt_b"};
-    for (std::size_t i = 0; i < std::size(PROMPT_KEYS); ++i) prompt(prompt_row, pictures[i], PROMPT_KEYS[i]);
-    prompts->hide();
-    g->controller_help.push_back(prompts);
+    g->controller_help.push_back(
+        PlayControls::add_controller_help(*clear, EDGE_MARGIN, pictures, PROMPT_KEYS));
 
     // These two stay in the layer itself: they are placed at screen points, whatever the margins.
     auto* mistake = ui->add<Mistake>();
     mistake->add_to_group(BaseUiReparent::IGNORE_GROUP);
     auto* marker = mistake->add<eng::TextureRect>("Marker");
-    marker->set_texture(icon("miss"));
+    marker->set_texture(PlayControls::icon("miss"));
     marker->set_expand(true);
     marker->set_mouse_filter(Control::MouseFilter::IGNORE);
     marker->set_rect({Vec2(-MARKER_SIZE * 0.5f), Vec2(MARKER_SIZE)});

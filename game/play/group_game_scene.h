@@ -16,12 +16,7 @@ class PlayServices;
 
 class GroupGameScene {
   public:
-    static constexpr const char* ICONS = "assets/ui/";
     static constexpr const char* SOUNDS = "assets/sounds/";
-    // The buttons' pills keep the common buttons' minimum width.
-    static constexpr float BUTTON_WIDTH = 150.0f;
-    static constexpr float BUTTON_HEIGHT = 80.0f;
-    static constexpr float PROMPT_ICON_SIZE = 44.0f;
     static constexpr float MARKER_SIZE = 72.0f;
     static constexpr float EDGE_MARGIN = 16.0f;
     static constexpr int LIST_FONT_SIZE = 24;

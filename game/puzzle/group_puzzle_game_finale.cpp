@@ -38,15 +38,6 @@ std::string replace_all(std::string text, const std::string& what, const std::st
     return text;
 }
 
-void hide_button(eng::BaseButton* button) {
-    if (button == nullptr) return;
-    if (ButtonMinimum* behaviour = ButtonMinimum::of(*button)) {
-        behaviour->hide_button();
-    } else {
-        button->hide();
-    }
-}
-
 void set_shown(eng::CanvasItem* item, bool shown) {
     if (item) item->set_visible(shown);
 }
@@ -83,7 +74,7 @@ void GroupPuzzleGameController::kill_board_turn() {
 }
 
 void GroupPuzzleGameController::hide_play_controls() {
-    hide_button(button_back);
+    ButtonMinimum::hide_button(button_back);
     set_shown(button_rotate_bottom, false);
     set_shown(button_rotate_puzzle, false);
     set_shown(button_skip_puzzle, false);
@@ -227,7 +218,7 @@ void GroupPuzzleGameController::_on_pressed_ok() {
     FlowController* flow = FlowController::get();
     SaveData* save = SaveData::get();
     if (flow == nullptr || !puzzle_solved) return;
-    hide_button(button_ok);
+    ButtonMinimum::hide_button(button_ok);
     if (replay) {
         flow->jump_to_title("GroupPuzzleGame.Solved");
     } else if (save && save->last_unlocked_patchwork_name == "final") {
@@ -266,7 +257,7 @@ eng::Task GroupPuzzleGameController::hide_group() {
 
 eng::Task GroupPuzzleGameController::hide_group_solved() {
     const unsigned serial = opening_serial_;
-    hide_button(button_ok);
+    ButtonMinimum::hide_button(button_ok);
     set_shown(text_congratulations_1, false);
     set_shown(text_congratulations_2, false);
     _free_puzzle_jigsaw_resources();

@@ -12,17 +12,13 @@ class PuzzleGamePiece;
 
 class GroupPuzzleGameScene {
   public:
-    static constexpr const char* ICONS = "assets/ui/";
     // World units per board unit: the 1024-unit board spans two thirds of the title view's shorter edge (view
     // size 22 over the design viewport's 1000 units), leaving room above for the finale's lines and below
     // for the rotate buttons and OK.
     static constexpr float BOARD_SCALE = 14.2f;
     // The title view's size, which pictures the collage at one collage pixel per 22 world units.
     static constexpr float TITLE_VIEW_SIZE = 22.0f;
-    static constexpr float BUTTON_WIDTH = 150.0f;
-    static constexpr float BUTTON_HEIGHT = 80.0f;
     static constexpr float EDGE_MARGIN = 16.0f;
-    static constexpr float PROMPT_ICON_SIZE = 44.0f;
     static constexpr int TEXT_FONT_SIZE = 36;
     static constexpr const char* PROMPT_KEYS[] = {"PUZZLE_PROMPT_SELECT", "PUZZLE_PROMPT_PICK_UP",
                                                   "PUZZLE_PROMPT_TURN", "PLAY_PROMPT_BACK"};

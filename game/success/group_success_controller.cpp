@@ -108,13 +108,7 @@ void GroupSuccessController::_on_pressed_ok() {
     if (save == nullptr || flow == nullptr || progress == nullptr) return;
     save->report_single_achievement("objects_found");
     save->leaderboard_set("things_found", save->get_achievement_progress("objects_found"));
-    if (button_ok) {
-        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button_ok)) {
-            behaviour->hide_button();
-        } else {
-            button_ok->hide();
-        }
-    }
+    ButtonMinimum::hide_button(button_ok);
     const auto next = flow->get_next_patchwork_to_unlock();
     if (!next || progress->puzzle_pieces < next->puzzle_pieces) {
         flow->jump_to_game(NODE_NAME);
@@ -132,13 +126,7 @@ eng::Task GroupSuccessController::collect_puzzle() {
 }
 
 eng::Task GroupSuccessController::hide_group() {
-    if (button_ok && button_ok->is_visible()) {
-        if (ButtonMinimum* behaviour = ButtonMinimum::of(*button_ok)) {
-            behaviour->hide_button();
-        } else {
-            button_ok->hide();
-        }
-    }
+    if (button_ok && button_ok->is_visible()) ButtonMinimum::hide_button(button_ok);
     if (puzzle_completion_particle) puzzle_completion_particle->set_emitting(false);
     if (slide_vbox_container) co_await slide_vbox_container->slide_items_off();
     if (black_background) co_await black_background->hide_background();

@@ -8,9 +8,9 @@
 #include "game/success/success_puzzle_piece.h"
 #include "game/widgets/base_ui_reparent.h"
 #include "game/widgets/black_background.h"
-#include "game/widgets/button_minimum.h"
 #include "game/widgets/label_localize.h"
 #include "game/widgets/particle_scale.h"
+#include "game/widgets/raised_panel.h"
 #include "game/widgets/slide_container.h"
 
 namespace game {
@@ -38,6 +38,9 @@ eng::HBoxContainer* row(SlideContainer* list, const char* name) {
     return box;
 }
 
+constexpr RaisedPanel PANEL{GroupSuccessScene::PANEL_WIDTH, GroupSuccessScene::PANEL_HEIGHT,
+                            GroupSuccessScene::PANEL_RAISE};
+
 }  // namespace
 
 std::unique_ptr<GroupSuccessController> GroupSuccessScene::build() {
@@ -63,7 +66,7 @@ std::unique_ptr<GroupSuccessController> GroupSuccessScene::build() {
     auto* list = panel->add<SlideContainer>("SlideVBoxContainer");
     // As large as the panel, so its rows centre in it whatever their minimum sizes.
     list->set_anchors_preset(Control::Preset::CENTER);
-    list->set_rect({{-PANEL_WIDTH * 0.5f, -PANEL_HEIGHT * 0.5f - PANEL_RAISE}, {PANEL_WIDTH, PANEL_HEIGHT}});
+    list->set_rect(PANEL.rect());
     list->set_alignment(eng::BoxContainer::Alignment::CENTER);
     list->add_theme_constant_override("separation", 20);
     list->set_mouse_filter(Control::MouseFilter::IGNORE);
@@ -111,19 +114,7 @@ std::unique_ptr<GroupSuccessController> GroupSuccessScene::build() {
     sparkles->hide();
     g->puzzle_completion_particle = sparkles;
 
-    auto* ok = panel->add<eng::Button>("ButtonOk");
-    ok->set_focus_mode(Control::FocusMode::ALL);
-    ButtonMinimum::Settings settings;
-    settings.translation_key = "OK";
-    ButtonMinimum* behaviour = ButtonMinimum::attach(*ok, settings);
-    behaviour->pressed_mouse.connect(g, [g] { g->_on_pressed_ok(); });
-    behaviour->pressed_controller.connect(g, [g] { g->_on_pressed_ok(); });
-    ok->set_anchors_preset(Control::Preset::CENTER);
-    ok->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::END);
-    ok->set_offset(eng::SIDE_TOP, PANEL_HEIGHT * 0.5f - PANEL_RAISE + 18.0f);
-    ok->set_offset(eng::SIDE_BOTTOM, PANEL_HEIGHT * 0.5f - PANEL_RAISE + 18.0f);
-    ok->hide();
-    g->button_ok = ok;
+    g->button_ok = PANEL.add_ok_below(*panel, g, [g] { g->_on_pressed_ok(); });
     return group;
 }
 

@@ -31,15 +31,6 @@ namespace {
 constexpr eng::Color OPAQUE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr eng::Color TRANSPARENT{1.0f, 1.0f, 1.0f, 0.0f};
 
-void hide_button(eng::BaseButton* button) {
-    if (button == nullptr) return;
-    if (ButtonMinimum* behaviour = ButtonMinimum::of(*button)) {
-        behaviour->hide_button();
-    } else {
-        button->hide();
-    }
-}
-
 SaveDataExpansion* current_progress() {
     SaveData* save = SaveData::get();
     return save && save->data ? save->data->get_expansion() : nullptr;
@@ -216,8 +207,8 @@ void GroupTitleController::show_buttons() {
 void GroupTitleController::hide_buttons() {
     for (eng::BaseButton* button :
          {button_quit, button_play, button_options, button_achievements, button_language})
-        hide_button(button);
-    if (replay_unlocked()) hide_button(button_replay_puzzle);
+        ButtonMinimum::hide_button(button);
+    if (replay_unlocked()) ButtonMinimum::hide_button(button_replay_puzzle);
     if (ui) ui->hide();
 }
 

@@ -29,9 +29,7 @@ eng::Button* menu_button(Control* parent, const char* name, const char* key) {
 // Both ways of pressing do the same.
 template <class Handler>
 void on_press(eng::Button* button, GroupTitleController* group, Handler handler) {
-    ButtonMinimum* behaviour = ButtonMinimum::of(*button);
-    behaviour->pressed_mouse.connect(group, [group, handler] { (group->*handler)(); });
-    behaviour->pressed_controller.connect(group, [group, handler] { (group->*handler)(); });
+    ButtonMinimum::of(*button)->connect_pressed(group, [group, handler] { (group->*handler)(); });
 }
 
 }  // namespace
@@ -116,8 +114,7 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
     expansion->set_offset(eng::SIDE_RIGHT, -EDGE_MARGIN);
     expansion->set_offset(eng::SIDE_TOP, EDGE_MARGIN);
     g->button_expansion = expansion;
-    ButtonMinimum::of(*expansion)->pressed_mouse.connect(g, [g] { g->_on_pressed_expansion(); });
-    ButtonMinimum::of(*expansion)->pressed_controller.connect(g, [g] { g->_on_pressed_expansion(); });
+    ButtonMinimum::of(*expansion)->connect_pressed(g, [g] { g->_on_pressed_expansion(); });
 
     add_title_debug_tools(*g, *panel);
 

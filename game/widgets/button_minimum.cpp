@@ -109,6 +109,20 @@ void ButtonMinimum::hide_button() {
     if (eng::BaseButton* button = button_.get()) button->hide();
 }
 
+void ButtonMinimum::hide_button(eng::BaseButton* button) {
+    if (button == nullptr) return;
+    if (ButtonMinimum* behaviour = of(*button)) {
+        behaviour->hide_button();
+    } else {
+        button->hide();
+    }
+}
+
+void ButtonMinimum::connect_pressed(eng::Node* owner, const std::function<void()>& handler) {
+    pressed_mouse.connect(owner, handler);
+    pressed_controller.connect(owner, handler);
+}
+
 void ButtonMinimum::_on_locale_changed() { localise(); }
 
 void ButtonMinimum::_on_button_up() { set_hover_look(false); }

@@ -4,6 +4,7 @@
 // one behaviour fits every button kind (captioned, toggle or image).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,10 @@ class ButtonMinimum : public eng::Node {
 
     // Hides the button; showing it again is the screen's making it visible.
     void hide_button();
+    // Hides `button` through its behaviour where it has one, plainly where it has none; null is let be.
+    static void hide_button(eng::BaseButton* button);
+    // Calls `handler`, while `owner` lives, on every completed press: by pointer and otherwise alike.
+    void connect_pressed(eng::Node* owner, const std::function<void()>& handler);
     // Localises again: the icon for the direction, the caption from the key.
     void _on_locale_changed();
     // Gives the button its idle look (a screen may attach it to the release).

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/data/random_source.h"
@@ -34,6 +33,7 @@
 #include "game/play/group_game_controller.h"
 #include "game/services/save_data.h"
 #include "game/title/group_title_controller.h"
+#include "tests/support/player_driver.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -75,8 +75,10 @@ class VirtualPad {
     SDL_Joystick* joystick_ = nullptr;
 };
 
-class ControllerRoadScreen : public testing::Test {
+class ControllerRoadScreen : public testing::Test, public test::PlayerDriver {
   protected:
+    ControllerRoadScreen() : PlayerDriver(FRAME) {}
+
     void SetUp() override {
         // The offscreen window never has the focus, and SDL keeps pad events from unfocused windows.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -116,17 +118,7 @@ class ControllerRoadScreen : public testing::Test {
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
-    void step() { loop_.run_frame(FRAME); }
-    void run(double seconds) {
-        for (long i = 0, n = std::lround(seconds / FRAME); i < n; ++i) step();
-    }
-    bool run_until(const std::function<bool()>& done, double max_seconds) {
-        for (long i = 0, n = std::lround(max_seconds / FRAME); i < n; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
+    void step() override { loop_.run_frame(FRAME); }
     // A press and release of a pad button, a few frames each, as a thumb gives it.
     void press(SDL_GameControllerButton b) {
         pad_->button(b, true);
@@ -235,6 +227,9 @@ class ControllerRoadScreen : public testing::Test {
     eng::MainLoop loop_{eng::TreeOptions{.manual_clock = true}};
     eng::SceneDrawer drawer_;
     game::FlowController* flow_ = nullptr;
+
+  private:
+    eng::SceneTree& driven_tree() override { return loop_.tree(); }
 };
 
 TEST_F(ControllerRoadScreen, TitlePlayAFindBackAndQuitByPadAlone) {

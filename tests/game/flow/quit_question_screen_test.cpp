@@ -96,24 +96,14 @@ TEST_F(QuitQuestionScreen, TheQuestionAnsweredByAControllerAlone) {
         explicit Attached(eng::SceneTree& tree) { eng::InputMap::global().attach(tree); }
         ~Attached() { eng::InputMap::global().detach(); }
     } attached(tree_);
-    // A controller's button pressed and released, one frame each.
-    auto pad = [&](int button) {
-        for (bool pressed : {true, false}) {
-            auto event = std::make_unique<eng::InputEventJoypadButton>();
-            event->button = button;
-            event->pressed = pressed;
-            tree_.push_input(std::move(event));
-            step();
-        }
-    };
     ASSERT_TRUE(run_until([&] { return title_ready(); }, 7.0));
     ASSERT_TRUE(title()->button_play->has_focus());
-    pad(SDL_CONTROLLER_BUTTON_A);
+    pad_button(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(run_until([&] { return play()->game_active; }, 8.0));
     game::GroupConfirmController* question = dialog(flow_);
 
     // B is the back button's; the stick moves the focus while the game is paused, as its translator runs on.
-    pad(SDL_CONTROLLER_BUTTON_B);
+    pad_button(SDL_CONTROLLER_BUTTON_B);
     ASSERT_TRUE(question->is_open());
     ASSERT_TRUE(tree_.is_paused());
     auto stick = [&](float x) {
@@ -130,20 +120,20 @@ TEST_F(QuitQuestionScreen, TheQuestionAnsweredByAControllerAlone) {
     stick(1.0f);
     stick(0.0f);
     EXPECT_TRUE(question->button_cancel->has_focus());
-    pad(SDL_CONTROLLER_BUTTON_A);
+    pad_button(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(question->is_open());
     EXPECT_TRUE(play()->game_active);
 
     // Asked again, B answers the question itself with Cancel; once more, and Quit by the stick and A.
-    pad(SDL_CONTROLLER_BUTTON_B);
+    pad_button(SDL_CONTROLLER_BUTTON_B);
     ASSERT_TRUE(question->is_open());
-    pad(SDL_CONTROLLER_BUTTON_B);
+    pad_button(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(question->is_open());
     EXPECT_TRUE(play()->game_active);
-    pad(SDL_CONTROLLER_BUTTON_B);
+    pad_button(SDL_CONTROLLER_BUTTON_B);
     stick(-1.0f);
     stick(0.0f);
-    pad(SDL_CONTROLLER_BUTTON_A);
+    pad_button(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(play()->game_active);
     ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
 }

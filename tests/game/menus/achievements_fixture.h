@@ -33,6 +33,7 @@
 #include "game/widgets/margin_container_safe_area.h"
 #include "game/widgets/widget_services.h"
 #include "tests/game/services/frame_harness.h"
+#include "tests/support/player_driver.h"
 #include "tests/support/temp_folder.h"
 
 namespace test {
@@ -59,11 +60,13 @@ struct RecordingWidgetServices : game::WidgetServices {
     }
 };
 
-class AchievementsFixture : public testing::Test {
+class AchievementsFixture : public testing::Test, public PlayerDriver {
   public:
     static constexpr double FRAME = 1.0 / 64.0;  // exact in binary: times add up without drift
 
   protected:
+    AchievementsFixture() : PlayerDriver(FRAME) {}
+
     void SetUp() override {
         eng::set_content_root(PATCHWORK_TEST_CONTENT_DIR);
         eng::UserData::set_root(user_.path());
@@ -112,12 +115,9 @@ class AchievementsFixture : public testing::Test {
         eng::UserData::set_root({});
     }
 
-    void step() {
+    void step() override {
         tree_.step(FRAME);
         eng::Gui::global().flush_layout();
-    }
-    void run(double seconds) {
-        for (long i = 0, n = std::lround(seconds / FRAME); i < n; ++i) step();
     }
 
     game::GroupAchievementsController* list() {
@@ -146,31 +146,8 @@ class AchievementsFixture : public testing::Test {
         step();
     }
 
-    void push(std::unique_ptr<eng::InputEvent> event) {
-        tree_.push_input(std::move(event));
-        step();
-    }
-    void click(const eng::Control& control) {
-        const eng::Vec2 at = control.global_rect().center();
-        auto move = std::make_unique<eng::InputEventMouseMotion>();
-        move->position = at;
-        push(std::move(move));
-        for (bool pressed : {true, false}) {
-            auto button = std::make_unique<eng::InputEventMouseButton>();
-            button->position = at;
-            button->pressed = pressed;
-            push(std::move(button));
-        }
-    }
     // A press and release of the pad's down direction.
-    void pad_down() {
-        for (bool pressed : {true, false}) {
-            auto press = std::make_unique<eng::InputEventJoypadButton>();
-            press->button = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-            press->pressed = pressed;
-            push(std::move(press));
-        }
-    }
+    void pad_down() { pad_button(SDL_CONTROLLER_BUTTON_DPAD_DOWN); }
 
     TempFolder user_;
     std::shared_ptr<RecordingPlatform> platform_ = std::make_shared<RecordingPlatform>(false);
@@ -179,6 +156,9 @@ class AchievementsFixture : public testing::Test {
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
     game::FlowController* flow_ = nullptr;
     game::SaveData* save_ = nullptr;
+
+  private:
+    eng::SceneTree& driven_tree() override { return tree_; }
 };
 
 }  // namespace test

@@ -55,7 +55,7 @@ class AchievementsScreen : public test::RunningGameScreen {
 
     eng::Image frame(const std::string& name) {
         eng::Gui::global().flush_layout();
-        return screen_.draw(tree_, name);
+        return screen_->draw(tree_, name);
     }
     game::GroupAchievementsController* list() {
         return dynamic_cast<game::GroupAchievementsController*>(flow_->group_achievements.get());
@@ -124,7 +124,7 @@ TEST_F(AchievementsScreen, TheListInThreeLanguagesAndScrolledHalfARow) {
     list()->scroll_vbox->show();
 
     // In window pixels: the list's edges and the middle of the half-cut row's icon.
-    const float to_pixels = screen_.window().pixel_size().y / display_->visible_size().y;
+    const float to_pixels = screen_->window().pixel_size().y / display_->visible_size().y;
     const eng::Rect2 box = scroll->global_rect();
     const eng::Rect2 icon = list()->achievements[1]->achievement_texture->global_rect();
     const int x = static_cast<int>(icon.center().x * to_pixels);
@@ -199,15 +199,7 @@ TEST_F(AchievementsScreen, PopUpsOverAPlayAndTheSuccessScreenAndNoHintsCompleted
     EXPECT_EQ(no_hints->achievement_texture->texture(),
               eng::TextureCache::load("assets/ui/achievements/no_hints_excellent.png"));
     // By the controller's pad: the frame shows on the focused row.
-    for (int i = 0; i < 9; ++i) {
-        for (bool pressed : {true, false}) {
-            auto pad = std::make_unique<eng::InputEventJoypadButton>();
-            pad->button = SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-            pad->pressed = pressed;
-            tree_.push_input(std::move(pad));
-            step();
-        }
-    }
+    for (int i = 0; i < 9; ++i) pad_button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     ASSERT_TRUE(no_hints->has_focus());
     EXPECT_TRUE(no_hints->focus_panel->is_visible());
     run(0.2);

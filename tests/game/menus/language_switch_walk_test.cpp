@@ -16,7 +16,7 @@
 #include "game/play/group_game_controller.h"
 #include "game/static_scripts.h"
 #include "game/widgets/button_minimum.h"
-#include "tests/game/menus/game_window_fixture.h"
+#include "tests/game/game_run.h"
 
 namespace {
 
@@ -42,9 +42,6 @@ const std::set<std::string>& texts_of(const std::string& locale) {
 
 class LanguageSwitchWalk : public test::GameRun {
   protected:
-    game::GroupGameController* play() {
-        return dynamic_cast<game::GroupGameController*>(flow_->group_game.get());
-    }
     eng::Button* language_button(const std::string& code) {
         const auto& list = game::GroupLanguageScene::languages();
         for (std::size_t i = 0; i < list.size(); ++i)

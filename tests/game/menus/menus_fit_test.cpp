@@ -9,7 +9,7 @@
 #include "game/menus/group_credits_scene.h"
 #include "game/widgets/black_background.h"
 #include "game/widgets/slide_container.h"
-#include "tests/game/menus/game_window_fixture.h"
+#include "tests/game/game_run.h"
 
 namespace {
 

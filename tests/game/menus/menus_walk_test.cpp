@@ -12,7 +12,7 @@
 #include "engine/ui/scroll_container.h"
 #include "game/menus/group_language_scene.h"
 #include "game/services/window_manager.h"
-#include "tests/game/menus/game_window_fixture.h"
+#include "tests/game/game_run.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/services/resolution_monitor.h"
 #include "game/services/window_manager.h"
 #include "game/title/title_background.h"
-#include "tests/game/menus/game_window_fixture.h"
+#include "tests/game/game_run.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/play/object_list_item.h"
 #include "game/play/play_services.h"
 #include "game/resources/patchwork_unlock_order_resource.h"
-#include "tests/game/menus/game_window_fixture.h"
+#include "tests/game/game_run.h"
 
 namespace {
 

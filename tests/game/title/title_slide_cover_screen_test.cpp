@@ -20,7 +20,7 @@ class TitleSlideCoverScreen : public test::RunningGameScreen, public testing::Wi
 
     // Pixels of the frame that show the clear colour, drawn as magenta for the count.
     int bare_pixels(const std::string& name) {
-        eng::Renderer& renderer = screen_.window().renderer();
+        eng::Renderer& renderer = screen_->window().renderer();
         const eng::Color clear = renderer.clear_color();
         renderer.set_clear_color(eng::Color::hex(0xFF00FFFF));
         const eng::Image image = frame(name);

@@ -1,15 +1,16 @@
-// The whole game with a fixed seed and a fresh user folder, driven frame by frame by pointer presses, keys
-// and the frame clock, for tests that walk the menus as a player does: in a headless GL window that draws
-// (screen tests), or with a display and no window at all (unit tests; the screen then reads as 1920x1080).
+// The whole game with a fixed seed and a fresh user folder, driven frame by frame as a player drives it: in a
+// headless GL window that draws (screen tests), or with a display and no window at all (unit tests; the
+// screen then reads as 1920x1080).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/data/random_source.h"
 #include "engine/data/scene_library.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/os.h"
 #include "engine/platform/project_settings.h"
+#include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/gui.h"
@@ -30,19 +32,23 @@
 #include "game/menus/group_credits_controller.h"
 #include "game/menus/group_language_controller.h"
 #include "game/menus/group_options_controller.h"
+#include "game/play/camera_main.h"
+#include "game/play/group_game_controller.h"
 #include "game/services/language_switch.h"
 #include "game/services/save_data.h"
+#include "game/success/group_success_controller.h"
 #include "game/title/group_title_controller.h"
+#include "tests/support/player_driver.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/temp_folder.h"
 
 namespace test {
 
-class GameRun : public testing::Test {
+class GameRun : public testing::Test, public PlayerDriver {
   protected:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    explicit GameRun(eng::Vec2i window = {1280, 720}, bool draws = false) {
+    explicit GameRun(eng::Vec2i window = {1280, 720}, bool draws = false) : PlayerDriver(FRAME) {
         if (draws) {
             screen_ = std::make_unique<test_support::ScreenWindow>(window, eng::Color::hex(0x000000ff));
         } else {
@@ -69,36 +75,36 @@ class GameRun : public testing::Test {
             eng::Vec2(settings.design_viewport_width, settings.design_viewport_height));
         display_->begin_frame();
         eng::Gui::global().follow_display(*display_);
-        game::setup_game(tree_, game::GameScene::setup());
+        before_setup();
+        {
+            std::optional<eng::LogCapture> quiet;
+            if (!screen_) quiet.emplace();  // a display with no window reports no size or DPI
+            game::setup_game(tree_, game::GameScene::setup());
+        }
         flow_ = game::FlowController::get();
         ASSERT_NE(flow_, nullptr);
     }
+    // A test sets arguments, the build's debug flag or the save folder's content here, before the game
+    // starts.
+    virtual void before_setup() {}
+
     void TearDown() override {
-        tree_.root()->remove_child(tree_.root()->child(0));
+        while (tree_.root()->child_count() > 0) tree_.root()->remove_child(tree_.root()->child(0));
         eng::Gui::global().detach();
         eng::Gui::global().reset();
         eng::SceneLibrary::clear_cache();
         eng::TextureCache::clear();
         eng::Os::set_features_override(std::nullopt);
+        eng::Os::set_debug_build_override(std::nullopt);
         eng::Os::set_user_args({});
         eng::UserData::set_root({});
         // The next test starts in the system's language, left to right.
         game::LanguageSwitch::set_language("en");
     }
 
-    void step() {
+    void step() override {
         display_->begin_frame();
         tree_.step(FRAME);
-    }
-    void run(double seconds) {
-        for (long i = 0, n = std::lround(seconds / FRAME); i < n; ++i) step();
-    }
-    bool run_until(const std::function<bool()>& done, double max_seconds) {
-        for (long i = 0, n = std::lround(max_seconds / FRAME); i < n; ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
     }
     // Draws the frame as it stands into build/screens/<name>.png.
     eng::Image frame(const std::string& name) {
@@ -106,35 +112,16 @@ class GameRun : public testing::Test {
         return screen_ ? screen_->draw(tree_, name) : eng::Image();
     }
 
-    // A pointer press and release over the middle of a control, as a player clicks it.
-    void click(const eng::Control& control) {
-        const eng::Vec2 at = control.global_rect().center();
-        auto move = std::make_unique<eng::InputEventMouseMotion>();
-        move->position = at;
-        tree_.push_input(std::move(move));
-        step();
-        for (bool pressed : {true, false}) {
-            auto button = std::make_unique<eng::InputEventMouseButton>();
-            button->position = at;
-            button->pressed = pressed;
-            tree_.push_input(std::move(button));
-            step();
-        }
-    }
-    // A key pressed and released, by its SDL keycode.
-    void key(int keycode) {
-        for (bool pressed : {true, false}) {
-            auto event = std::make_unique<eng::InputEventKey>();
-            event->keycode = keycode;
-            event->pressed = pressed;
-            tree_.push_input(std::move(event));
-            step();
-        }
-    }
-
     game::GroupTitleController* title() {
         return dynamic_cast<game::GroupTitleController*>(flow_->group_title.get());
     }
+    game::GroupGameController* play() {
+        return dynamic_cast<game::GroupGameController*>(flow_->group_game.get());
+    }
+    game::GroupSuccessController* success() {
+        return dynamic_cast<game::GroupSuccessController*>(flow_->group_success.get());
+    }
+    game::CameraMain* camera() { return dynamic_cast<game::CameraMain*>(flow_->camera_main.get()); }
     game::GroupOptionsController* options() {
         return dynamic_cast<game::GroupOptionsController*>(flow_->group_options.get());
     }
@@ -145,6 +132,7 @@ class GameRun : public testing::Test {
         return dynamic_cast<game::GroupCreditsController*>(flow_->group_credits.get());
     }
     game::SaveDataBase& record() { return *game::SaveData::get()->data; }
+    game::SaveDataExpansion& progress() { return *record().get_expansion(); }
     bool title_ready() {
         return title()->button_play->is_visible_in_tree() && title()->logo->modulate().a == 1.0f;
     }
@@ -159,9 +147,12 @@ class GameRun : public testing::Test {
     std::unique_ptr<test_support::ScreenWindow> screen_;
     std::unique_ptr<eng::Display> headless_;
     eng::Display* display_ = nullptr;
-    test::TempFolder user_;
+    TempFolder user_;
     eng::SceneTree tree_{eng::TreeOptions{.manual_clock = true}};
     game::FlowController* flow_ = nullptr;
+
+  private:
+    eng::SceneTree& driven_tree() override { return tree_; }
 };
 
 }  // namespace test
