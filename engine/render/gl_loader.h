@@ -16,10 +16,10 @@ namespace eng {
 
 class GlLoader {
   public:
-    // One: every context of the software driver brings its own drawing threads and some 15 MB, and one
-    // loader already keeps making and filling textures out of the frames (more only raised the peak memory
-    // of a load, by 44 MB for four, for a few milliseconds of its time).
-    static constexpr int THREADS = 1;
+    // Two: every context of the software driver brings its own drawing threads and some 15 MB. A second
+    // loader fills one page while the first fills the next, which takes a play's load from 38 to 23 ms for
+    // 18 MB more at its peak; more loaders raise the peak further for little time.
+    static constexpr int THREADS = 2;
 
     class Job {
       public:
