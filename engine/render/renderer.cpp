@@ -154,12 +154,12 @@ void Renderer::copy_screen(Vec2i size) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down) {
-    if (!cmd.clip) {
+void Renderer::apply_clip(const std::optional<PixelRect>& clip, Vec2i size, bool top_down) {
+    if (!clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const PixelRect& r = *cmd.clip;
+    const PixelRect& r = *clip;
     // GL counts rows from the bottom; a target drawn top down already has its first row there.
     int y = top_down ? r.y : size.y - r.y - r.height;
     glEnable(GL_SCISSOR_TEST);
@@ -176,7 +176,7 @@ void Renderer::draw(const SpriteBatch& batch, Vec2i size, bool top_down) {
     for (const BatchCommand& cmd : batch.commands()) {
         if (cmd.copy_screen) copy_screen(size);
         if (cmd.index_count == 0) continue;
-        apply_clip(cmd, size, top_down);
+        apply_clip(batch.clip_of(cmd), size, top_down);
         if (!bind_material(cmd, batch, space)) continue;
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/render/frame_stats.h"
@@ -15,6 +16,7 @@ namespace eng {
 class RenderTarget;
 class SpriteBatch;
 struct BatchCommand;
+struct PixelRect;
 
 class Renderer {
   public:
@@ -73,7 +75,7 @@ class Renderer {
     bool bind_material(const BatchCommand& cmd, const SpriteBatch& batch, const TargetSpace& space);
     void copy_screen(Vec2i size);
     // Scissors a run to its clip, or lifts the scissor for a run without one.
-    void apply_clip(const BatchCommand& cmd, Vec2i size, bool top_down);
+    void apply_clip(const std::optional<PixelRect>& clip, Vec2i size, bool top_down);
 
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
     Vec2i window_size_{0, 0};

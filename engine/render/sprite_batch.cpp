@@ -21,14 +21,35 @@ void SpriteBatch::clear() {
     index_count_ = 0;
     commands_.clear();
     clip_.reset();
+    clip_number_ = BatchCommand::NO_CLIP;
+    clips_.clear();
+}
+
+void SpriteBatch::set_clip(const std::optional<PixelRect>& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        clip_number_ = BatchCommand::NO_CLIP;
+    } else if (!commands_.empty() && clip_of(commands_.back()) == clip) {
+        // Back to the last run's clip before anything was drawn with another: that run goes on.
+        clip_number_ = commands_.back().clip;
+    } else {
+        clips_.push_back(*clip);
+        clip_number_ = static_cast<std::int32_t>(clips_.size()) - 1;
+    }
+}
+
+std::optional<PixelRect> SpriteBatch::clip_of(const BatchCommand& command) const {
+    if (command.clip == BatchCommand::NO_CLIP) return std::nullopt;
+    return clips_[static_cast<std::size_t>(command.clip)];
 }
 
 BatchVertex* SpriteBatch::reserve(TextureStorage* texture, ShaderMaterial* material,
                                   std::uint32_t vertex_count, std::uint32_t index_count, bool copy_screen) {
     if (copy_screen || commands_.empty() || commands_.back().texture != texture ||
-        commands_.back().material != material || commands_.back().clip != clip_) {
+        commands_.back().material != material || commands_.back().clip != clip_number_) {
         commands_.push_back(
-            {texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen, clip_});
+            {texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen, clip_number_});
     }
     commands_.back().index_count += index_count;
     if (vertex_count_ + vertex_count > vertices_.size()) {
@@ -67,9 +88,10 @@ bool SpriteBatch::same_draws(const SpriteBatch& other) const {
     // Compared as bytes: a vertex has no padding, and a float that differs only in its bits draws the same
     // at worst once more.
     static_assert(sizeof(BatchVertex) == 3 * sizeof(Vec2) + sizeof(std::uint32_t));
-    const auto same_command = [](const BatchCommand& a, const BatchCommand& b) {
+    const auto same_command = [&](const BatchCommand& a, const BatchCommand& b) {
         return a.texture == b.texture && a.material == b.material && a.first_index == b.first_index &&
-               a.index_count == b.index_count && a.copy_screen == b.copy_screen && a.clip == b.clip;
+               a.index_count == b.index_count && a.copy_screen == b.copy_screen &&
+               clip_of(a) == other.clip_of(b);
     };
     return vertex_count_ == other.vertex_count_ && index_count_ == other.index_count_ &&
            std::equal(commands_.begin(), commands_.end(), other.commands_.begin(), other.commands_.end(),

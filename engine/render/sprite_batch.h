@@ -35,8 +35,11 @@ struct BatchCommand {
     ShaderMaterial* material;  // null draws with the batch program
     std::uint32_t first_index;
     std::uint32_t index_count;
-    bool copy_screen;                              // take a copy of the frame so far before this run
-    std::optional<PixelRect> clip = std::nullopt;  // pixels outside it stay untouched
+    bool copy_screen;  // take a copy of the frame so far before this run
+    // Pixels outside the batch's clip of this number stay untouched (see SpriteBatch::clip_of). A number
+    // rather than the rectangle keeps a command small: a frame writes hundreds of them.
+    std::int32_t clip = NO_CLIP;
+    static constexpr std::int32_t NO_CLIP = -1;
 };
 
 class SpriteBatch {
@@ -45,8 +48,10 @@ class SpriteBatch {
     void clear();
 
     // Following draws touch only the pixels of `clip` (none: the whole target); a change starts a new run.
-    void set_clip(const std::optional<PixelRect>& clip) { clip_ = clip; }
+    void set_clip(const std::optional<PixelRect>& clip);
     const std::optional<PixelRect>& clip() const { return clip_; }
+    // The rectangle a run is clipped to; none for the whole target.
+    std::optional<PixelRect> clip_of(const BatchCommand& command) const;
 
     // Room for `vertex_count` vertices and `index_count` indices in the run of this texture and material,
     // starting a new run when they differ from the last one or when `copy_screen` is asked. Returns the
@@ -78,6 +83,8 @@ class SpriteBatch {
     std::size_t index_count_ = 0;
     std::vector<BatchCommand> commands_;
     std::optional<PixelRect> clip_;
+    std::int32_t clip_number_ = BatchCommand::NO_CLIP;
+    std::vector<PixelRect> clips_;
     std::uint32_t reserve_base_ = 0;
     std::uint32_t reserve_indices_ = 0;
 };

@@ -235,7 +235,7 @@ TEST_F(SceneDrawerTest, ClipsCutTheirSubtreesNestInsideEachOtherAndEndWithThem) 
     fill({400, 200}, to_pixels);
     using Clip = std::optional<eng::PixelRect>;
     std::vector<Clip> clips;
-    for (const eng::BatchCommand& cmd : batch_.commands()) clips.push_back(cmd.clip);
+    for (const eng::BatchCommand& cmd : batch_.commands()) clips.push_back(batch_.clip_of(cmd));
     // In pixels (twice the layer's units): outer (10,10)-(110,60); inner (60,30)-(160,130) cut by outer.
     const Clip outer_px = eng::PixelRect{20, 20, 200, 100};
     const Clip inner_px = eng::PixelRect{120, 60, 100, 60};
@@ -253,8 +253,9 @@ TEST_F(SceneDrawerTest, ClipsCutTheirSubtreesNestInsideEachOtherAndEndWithThem) 
     inner->set_position({200, 0});
     fill({400, 200}, to_pixels);
     ASSERT_GE(batch_.commands().size(), 2u);
-    ASSERT_TRUE(batch_.commands()[1].clip.has_value());
-    EXPECT_EQ(batch_.commands()[1].clip->width, 0);
+    const auto clip = batch_.clip_of(batch_.commands()[1]);
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_EQ(clip->width, 0);
 }
 
 TEST(Sprite, RectFollowsCentringOffsetAndRegion) {
