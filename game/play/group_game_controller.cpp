@@ -54,6 +54,12 @@ GroupGameController::GroupGameController() : eng::Node2D(NODE_NAME) {
 
 GroupGameController::~GroupGameController() = default;
 
+void GroupGameController::set_random(eng::RandomSource* random) {
+    random_ = random;
+    if (patchwork_split != nullptr) patchwork_split->random = random;
+    if (hint_node != nullptr) hint_node->random = random;
+}
+
 eng::RandomSource& GroupGameController::random() const {
     return random_ != nullptr ? *random_ : eng::RandomSource::global();
 }

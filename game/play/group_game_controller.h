@@ -87,7 +87,9 @@ class GroupGameController : public eng::Node2D, public GameActiveListener {
     void set_services(PlayServices* services) { services_ = services; }
     PlayServices* services() const { return services_; }
     void set_camera(PlayCamera* camera) { camera_main = camera; }
-    void set_random(eng::RandomSource* random) { random_ = random; }
+    // The play's source of chance, for the hint and the falling copies of finds too; null takes the
+    // shared source.
+    void set_random(eng::RandomSource* random);
 
     // --- State ----------------------------------------------------------------------------------------
     PlayCamera* camera_main = nullptr;

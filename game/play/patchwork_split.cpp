@@ -23,7 +23,7 @@ const eng::Color CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
 }  // namespace
 
 PatchworkSplit::PatchworkSplit() : eng::Node2D("PatchworkSplit") {
-    found_object_float_scene = [] { return std::make_unique<FoundObjectFloat>(); };
+    found_object_float_scene = [this] { return std::make_unique<FoundObjectFloat>(random); };
 }
 
 struct PatchworkSplit::Plan {

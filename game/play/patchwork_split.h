@@ -14,6 +14,7 @@
 
 namespace eng {
 class AtlasBuilder;
+class RandomSource;
 class Sprite;
 class Texture;
 }  // namespace eng
@@ -32,6 +33,8 @@ class PatchworkSplit : public eng::Node2D {
 
     // Makes the falling copy of a found sprite (the scene's stored copy).
     std::function<std::unique_ptr<FoundObjectFloat>()> found_object_float_scene;
+    // Where the falling copies draw their drift and spin; null takes the shared source.
+    eng::RandomSource* random = nullptr;
     // Where each sprite was placed; a find removes its entry.
     std::map<std::string, eng::Vec2> sprite_original_positions;
 

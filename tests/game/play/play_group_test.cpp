@@ -197,6 +197,24 @@ TEST_F(PlayGroupTest, AHintGoesToTheFirstUnfoundInstanceAndAFindEndsIt) {
     EXPECT_EQ(hint->hint_position[game::Hint::STAGES], eng::Vec2(85, 85));
 }
 
+// A seeded play is the same every time: a find's falling copy and a hint's path take their chance from
+// the play's own source, and leave the shared one as it was.
+TEST_F(PlayGroupTest, AFallingCopyAndAHintPathDrawFromThePlaysOwnSource) {
+    set_list({"APPLE", "BALL", "GOAT"});
+    const eng::RandomSource shared_before = eng::RandomSource::global();
+    const eng::RandomSource own_before = random;
+    ASSERT_TRUE(group->touch_object_detect({-50, -50}));
+    group->show_hint();
+    ASSERT_TRUE(group->hint_showing);
+    const eng::Node* copy = group->patchwork_split->find("FoundObjectFloat");
+    ASSERT_NE(copy, nullptr);
+
+    eng::RandomSource shared = eng::RandomSource::global(), expected_shared = shared_before;
+    EXPECT_EQ(shared.randi(), expected_shared.randi()) << "the play drew from the shared source";
+    eng::RandomSource own = random, untouched = own_before;
+    EXPECT_NE(own.randi(), untouched.randi()) << "the play took nothing from its own source";
+}
+
 TEST_F(PlayGroupTest, TheSpeedCountdownShowsTheTimeLeftAndEndsThePlayOnce) {
     services.mode = GameMode::SPEED;
     group->speed_stage_timer_in_seconds = 120;
