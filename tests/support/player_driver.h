@@ -44,56 +44,25 @@ class PlayerDriver {
         move->position = at;
         push(std::move(move));
         step();
-        for (bool pressed : {true, false}) {
-            auto button = std::make_unique<eng::InputEventMouseButton>();
-            button->position = at;
-            button->pressed = pressed;
-            push(std::move(button));
-            step();
-        }
+        press_and_release<eng::InputEventMouseButton>([&](auto& e) { e.position = at; });
     }
     // A click on the middle of a control.
     void click(const eng::Control& control) { click(control.global_rect().center()); }
     // A key pressed and released, a frame each, by its SDL keycode.
     void key(int keycode) {
-        for (bool pressed : {true, false}) {
-            auto event = std::make_unique<eng::InputEventKey>();
-            event->keycode = keycode;
-            event->pressed = pressed;
-            push(std::move(event));
-            step();
-        }
+        press_and_release<eng::InputEventKey>([&](auto& e) { e.keycode = keycode; });
     }
     // A short touch of finger 0 at a point of the visible area: two frames down, two up.
     void tap(eng::Vec2 at) {
-        for (bool pressed : {true, false}) {
-            auto touch = std::make_unique<eng::InputEventScreenTouch>();
-            touch->position = at;
-            touch->pressed = pressed;
-            push(std::move(touch));
-            step();
-            step();
-        }
+        press_and_release<eng::InputEventScreenTouch>([&](auto& e) { e.position = at; }, 2);
     }
     // A controller's button pressed and released, a frame each (an SDL game controller button).
     void pad_button(int button) {
-        for (bool pressed : {true, false}) {
-            auto event = std::make_unique<eng::InputEventJoypadButton>();
-            event->button = button;
-            event->pressed = pressed;
-            push(std::move(event));
-            step();
-        }
+        press_and_release<eng::InputEventJoypadButton>([&](auto& e) { e.button = button; });
     }
     // A named action pressed and released, a frame each, as a key or a controller button gives it.
     void press_action(const std::string& action) {
-        for (bool pressed : {true, false}) {
-            auto event = std::make_unique<eng::InputEventAction>();
-            event->action = action;
-            event->pressed = pressed;
-            push(std::move(event));
-            step();
-        }
+        press_and_release<eng::InputEventAction>([&](auto& e) { e.action = action; });
     }
 
   protected:
@@ -103,6 +72,18 @@ class PlayerDriver {
     virtual eng::SceneTree& driven_tree() = 0;
 
   private:
+    // The event `fill` describes, pressed and then released, each followed by `frames` frames.
+    template <class Event, class Fill>
+    void press_and_release(Fill fill, int frames = 1) {
+        for (bool pressed : {true, false}) {
+            auto event = std::make_unique<Event>();
+            fill(*event);
+            event->pressed = pressed;
+            push(std::move(event));
+            for (int i = 0; i < frames; ++i) step();
+        }
+    }
+
     double frame_;
 };
 
