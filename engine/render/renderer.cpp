@@ -34,7 +34,9 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
-Renderer::Renderer() : default_shader_(Shader::from_source(Shader::default_fragment_source(), "batch")) {
+Renderer::Renderer()
+    : default_shader_(Shader::from_source(Shader::default_fragment_source(), "batch")),
+      picture_shader_(Shader::from_source(Shader::picture_fragment_source(), "batch picture")) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -72,7 +74,10 @@ Renderer::Renderer() : default_shader_(Shader::from_source(Shader::default_fragm
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    if (default_shader_->program() == 0) log("Renderer: the batch program failed; nothing will be drawn");
+    for (const auto& shader : {default_shader_, picture_shader_}) {
+        if (shader->program() == 0)
+            logf("Renderer: the {} program failed; its runs will not be drawn", shader->name());
+    }
 }
 
 Renderer::~Renderer() {
@@ -200,8 +205,12 @@ void Renderer::upload(const SpriteBatch& batch) {
 }
 
 bool Renderer::bind_material(const BatchCommand& cmd, const SpriteBatch& batch, const TargetSpace& space) {
-    Shader* shader =
-        cmd.material && cmd.material->shader() ? cmd.material->shader().get() : default_shader_.get();
+    Shader* shader = default_shader_.get();
+    if (cmd.material && cmd.material->shader()) {
+        shader = cmd.material->shader().get();
+    } else if (!cmd.material && cmd.plain_white) {
+        shader = picture_shader_.get();
+    }
     unsigned program = shader->program();
     if (program == 0) return false;
     glUseProgram(program);
@@ -238,7 +247,8 @@ bool Renderer::bind_material(const BatchCommand& cmd, const SpriteBatch& batch, 
     }
     // A software driver reads back every pixel it blends; an opaque picture drawn opaque hides what is
     // under it without that.
-    if (!cmd.material && cmd.texture && cmd.texture->opaque() && run_is_opaque(cmd, batch)) {
+    if (!cmd.material && cmd.texture && cmd.texture->opaque() &&
+        (cmd.plain_white || run_is_opaque(cmd, batch))) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);

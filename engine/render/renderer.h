@@ -80,6 +80,7 @@ class Renderer {
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
     Vec2i window_size_{0, 0};
     std::shared_ptr<Shader> default_shader_;
+    std::shared_ptr<Shader> picture_shader_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned white_ = 0;
     unsigned screen_copy_ = 0;

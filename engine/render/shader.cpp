@@ -50,6 +50,13 @@ constexpr const char* DEFAULT_FRAGMENT = R"(void main() {
 }
 )";
 
+// The same for runs in opaque white, with less to work out for every pixel: a software driver spends most of
+// a frame here.
+constexpr const char* PICTURE_FRAGMENT = R"(void main() {
+    frag_color = texture(u_texture, v_uv);
+}
+)";
+
 unsigned compile(GLenum kind, const std::string& source, const std::string& name) {
     unsigned id = glCreateShader(kind);
     const char* text = source.c_str();
@@ -143,5 +150,6 @@ int Shader::uniform_location(const std::string& uniform) {
 const char* Shader::vertex_source() { return VERTEX; }
 
 const char* Shader::default_fragment_source() { return DEFAULT_FRAGMENT; }
+const char* Shader::picture_fragment_source() { return PICTURE_FRAGMENT; }
 
 }  // namespace eng

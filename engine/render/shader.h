@@ -37,7 +37,10 @@ class Shader {
     int uniform_location(const std::string& uniform);
 
     static const char* vertex_source();
+    // The batch's program: the texture times the colour, premultiplied.
     static const char* default_fragment_source();
+    // What the batch's program draws for runs in opaque white: the texture alone.
+    static const char* picture_fragment_source();
 
   private:
     std::string source_;

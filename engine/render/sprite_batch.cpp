@@ -46,10 +46,19 @@ std::optional<PixelRect> SpriteBatch::clip_of(const BatchCommand& command) const
 
 BatchVertex* SpriteBatch::reserve(TextureStorage* texture, ShaderMaterial* material,
                                   std::uint32_t vertex_count, std::uint32_t index_count, bool copy_screen) {
+    BatchVertex* first = reserve_run(texture, material, vertex_count, index_count, copy_screen);
+    // The caller writes colours the batch never sees.
+    commands_.back().plain_white = false;
+    return first;
+}
+
+BatchVertex* SpriteBatch::reserve_run(TextureStorage* texture, ShaderMaterial* material,
+                                      std::uint32_t vertex_count, std::uint32_t index_count,
+                                      bool copy_screen) {
     if (copy_screen || commands_.empty() || commands_.back().texture != texture ||
         commands_.back().material != material || commands_.back().clip != clip_number_) {
-        commands_.push_back(
-            {texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen, clip_number_});
+        commands_.push_back({texture, material, static_cast<std::uint32_t>(index_count_), 0, copy_screen,
+                             true, clip_number_});
     }
     commands_.back().index_count += index_count;
     if (vertex_count_ + vertex_count > vertices_.size()) {
@@ -67,7 +76,8 @@ BatchVertex* SpriteBatch::reserve(TextureStorage* texture, ShaderMaterial* mater
 
 void SpriteBatch::push_quad(TextureStorage* texture, ShaderMaterial* material, const Vec2 corners[4],
                             const Rect2& uv, std::uint32_t color, const Rect2& local) {
-    BatchVertex* v = reserve(texture, material, 4, 6);
+    BatchVertex* v = reserve_run(texture, material, 4, 6, false);
+    commands_.back().plain_white = commands_.back().plain_white && color == OPAQUE_WHITE;
     Vec2 uv_end = uv.end();
     Vec2 local_end = local.end();
     v[0] = {corners[0], uv.position, color, local.position};
@@ -91,7 +101,7 @@ bool SpriteBatch::same_draws(const SpriteBatch& other) const {
     const auto same_command = [&](const BatchCommand& a, const BatchCommand& b) {
         return a.texture == b.texture && a.material == b.material && a.first_index == b.first_index &&
                a.index_count == b.index_count && a.copy_screen == b.copy_screen &&
-               clip_of(a) == other.clip_of(b);
+               a.plain_white == b.plain_white && clip_of(a) == other.clip_of(b);
     };
     return vertex_count_ == other.vertex_count_ && index_count_ == other.index_count_ &&
            std::equal(commands_.begin(), commands_.end(), other.commands_.begin(), other.commands_.end(),

@@ -36,6 +36,9 @@ struct BatchCommand {
     std::uint32_t first_index;
     std::uint32_t index_count;
     bool copy_screen;  // take a copy of the frame so far before this run
+    // Every vertex of the run is opaque white, so its colour changes nothing and the texture is drawn as it
+    // is. Known only of quads the batch wrote itself.
+    bool plain_white = false;
     // Pixels outside the batch's clip of this number stay untouched (see SpriteBatch::clip_of). A number
     // rather than the rectangle keeps a command small: a frame writes hundreds of them.
     std::int32_t clip = NO_CLIP;
@@ -71,11 +74,15 @@ class SpriteBatch {
     const std::vector<BatchCommand>& commands() const { return commands_; }
 
     static std::uint32_t pack(const Color& c);
+    static constexpr std::uint32_t OPAQUE_WHITE = 0xFFFFFFFFu;
 
     // The same draw calls of the same vertices: drawn, both give the same picture.
     bool same_draws(const SpriteBatch& other) const;
 
   private:
+    BatchVertex* reserve_run(TextureStorage* texture, ShaderMaterial* material, std::uint32_t vertex_count,
+                             std::uint32_t index_count, bool copy_screen);
+
     // Sized past the counts and never shrunk: filling a frame then writes into memory that is already there.
     std::vector<BatchVertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -92,6 +92,30 @@ TEST(Canvas, RunsBreakOnTextureMaterialAndScreenCopies) {
     EXPECT_TRUE(batch.vertices().empty());
 }
 
+// A run in opaque white is drawn as its texture alone; one tinted, translucent or hand-written vertex in it
+// must take that away, or the tint would be lost.
+TEST(Canvas, RunsArePlainWhiteOnlyWhileEveryQuadIs) {
+    auto a = blank();
+    auto b = blank();
+    auto c = blank();
+    auto d = blank();
+    eng::SpriteBatch batch;
+    eng::Canvas canvas(batch);
+    canvas.draw_texture(*a, {});
+    canvas.draw_texture(*a, {20, 0});
+    canvas.draw_texture(*b, {});
+    canvas.draw_texture(*b, {}, eng::Color(1, 1, 1, 0.5f));
+    canvas.draw_texture(*c, {}, eng::Color(1, 0, 1));
+    canvas.draw_texture(*d, {});
+    batch.reserve(d->storage(), nullptr, 3, 3);
+    canvas.draw_texture(*a, {});
+
+    const bool want[] = {true, false, false, false, true};
+    ASSERT_EQ(batch.commands().size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i)
+        EXPECT_EQ(batch.commands()[i].plain_white, want[i]) << i;
+}
+
 TEST(Canvas, CirclesAndArcsStayWithinTheirRadiusAndFeatherOnePixel) {
     eng::SpriteBatch batch;
     eng::Canvas canvas(batch);
