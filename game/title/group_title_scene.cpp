@@ -1,5 +1,7 @@
 #include "game/title/group_title_scene.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
@@ -32,6 +34,30 @@ void on_press(eng::Button* button, GroupTitleController* group, Handler handler)
     ButtonMinimum::of(*button)->connect_pressed(group, [group, handler] { (group->*handler)(); });
 }
 
+// Where the menu row would meet Quit in the corner (a narrow window, long words, Replay unlocked), the column
+// stands on Quit instead of beside it. The row's width and place across do not depend on its height, so
+// lifting it never calls for another look.
+void keep_column_clear_of(Control& column, Control& row, Control& quit, Control& panel, eng::Node* owner) {
+    auto place = [&column, &row, &quit] {
+        float bottom = -GroupTitleScene::EDGE_MARGIN * 2;
+        if (quit.is_visible()) {
+            const eng::Rect2 q = quit.global_rect();
+            const eng::Rect2 r = row.global_rect();
+            const float gap = GroupTitleScene::COLUMN_SEPARATION;
+            if (r.position.x < q.end().x + gap && q.position.x < r.end().x + gap) {
+                bottom = std::min(bottom, -(GroupTitleScene::EDGE_MARGIN + q.size.y + gap));
+            }
+        }
+        if (column.offset(eng::SIDE_BOTTOM) == bottom) return;
+        column.set_offset(eng::SIDE_TOP, bottom);
+        column.set_offset(eng::SIDE_BOTTOM, bottom);
+    };
+    row.resized.connect(owner, place);
+    quit.resized.connect(owner, place);
+    quit.visibility_changed.connect(owner, place);
+    panel.resized.connect(owner, place);
+}
+
 }  // namespace
 
 std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
@@ -52,7 +78,7 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
 
     auto* column = panel->add<eng::VBoxContainer>("BottomColumn");
     column->set_mouse_filter(Control::MouseFilter::IGNORE);
-    column->add_theme_constant_override("separation", 18);
+    column->add_theme_constant_override("separation", COLUMN_SEPARATION);
     // Stands on the bottom edge and grows upward and about its middle as its buttons show.
     column->set_anchors_preset(Control::Preset::CENTER_BOTTOM);
     column->set_grow_direction(Control::GrowDirection::BOTH, Control::GrowDirection::BEGIN);
@@ -102,6 +128,7 @@ std::unique_ptr<GroupTitleController> GroupTitleScene::build() {
     quit->set_offset(eng::SIDE_BOTTOM, -EDGE_MARGIN);
     quit->set_offset(eng::SIDE_TOP, -EDGE_MARGIN);
     g->button_quit = quit;
+    keep_column_clear_of(*column, *row, *quit, *panel, g);
     ButtonMinimum* quit_behaviour = ButtonMinimum::of(*quit);
     quit_behaviour->pressed_mouse.connect(g, [g] { g->_on_pressed_quit(false); });
     quit_behaviour->pressed_controller.connect(g, [g] { g->_on_pressed_quit(true); });

@@ -16,6 +16,7 @@ class GroupTitleScene {
     static constexpr int PLAY_FONT_SIZE = 46;
     static constexpr int PROGRESS_FONT_SIZE = 24;
     static constexpr float EDGE_MARGIN = 24.0f;
+    static constexpr int COLUMN_SEPARATION = 18;
 
     static std::unique_ptr<GroupTitleController> build();
 };

@@ -1,0 +1,72 @@
+// The title's buttons never cover one another, whatever the window and the language, with every menu
+// button showing: the row under Play is at its widest once Replay is unlocked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/ui/gui.h"
+#include "game/services/language_switch.h"
+#include "tests/game/flow/running_game_screen.h"
+
+namespace {
+
+struct Layout {
+    eng::Vec2i window;
+    const char* language;
+};
+
+std::string layout_name(const Layout& layout) {
+    return std::to_string(layout.window.x) + "x" + std::to_string(layout.window.y) + "_" + layout.language;
+}
+
+class TitleButtonsScreen : public test::RunningGameScreen, public testing::WithParamInterface<Layout> {
+  protected:
+    TitleButtonsScreen() : RunningGameScreen(GetParam().window) {}
+};
+
+TEST_P(TitleButtonsScreen, NoButtonCoversAnother) {
+    eng::LogCapture log(false);
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
+    game::LanguageSwitch::set_language(GetParam().language);
+    title()->update_button_play_text();
+    title()->button_replay_puzzle->show();
+    run(0.5);
+    eng::Gui::global().flush_layout();
+
+    struct Shown {
+        const char* name;
+        eng::Rect2 rect;
+    };
+    std::vector<Shown> shown;
+    for (eng::Control* button : {static_cast<eng::Control*>(title()->button_play),
+                                 static_cast<eng::Control*>(title()->button_options),
+                                 static_cast<eng::Control*>(title()->button_achievements),
+                                 static_cast<eng::Control*>(title()->button_language),
+                                 static_cast<eng::Control*>(title()->button_replay_puzzle),
+                                 static_cast<eng::Control*>(title()->button_quit)}) {
+        ASSERT_TRUE(button->is_visible_in_tree()) << button->name();
+        shown.push_back({button->name().c_str(), button->global_rect()});
+    }
+    const eng::Rect2 window(eng::Vec2(0.0f), display_->visible_size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const eng::Rect2& r = shown[i].rect;
+        EXPECT_TRUE(r.position.x >= 0.0f && r.position.y >= 0.0f && r.end().x <= window.end().x &&
+                    r.end().y <= window.end().y)
+            << shown[i].name << " leaves the window";
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i].rect.intersects(shown[j].rect))
+                << shown[i].name << " meets " << shown[j].name;
+        }
+    }
+    frame("title_buttons_" + layout_name(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitleButtonsScreen,
+                         testing::Values(Layout{{1280, 720}, "en"}, Layout{{1280, 720}, "ru"},
+                                         Layout{{1280, 720}, "ar"}, Layout{{960, 540}, "en"},
+                                         Layout{{960, 540}, "pt_BR"}, Layout{{1024, 768}, "tr"}),
+                         [](const testing::TestParamInfo<Layout>& info) { return layout_name(info.param); });
+
+}  // namespace
