@@ -34,26 +34,27 @@ void on_press(eng::Button* button, GroupTitleController* group, Handler handler)
     ButtonMinimum::of(*button)->connect_pressed(group, [group, handler] { (group->*handler)(); });
 }
 
-// Where the menu row would meet Quit in the corner (a narrow window, long words, Replay unlocked), the column
-// stands on Quit instead of beside it. The row's width and place across do not depend on its height, so
-// lifting it never calls for another look.
+// Where the menu row would meet Quit in a bottom corner (a narrow window, long words, Replay unlocked), the
+// column stands on Quit instead of beside it. Worked out from the sizes the two ask for rather than where
+// the last layout put them, which a resize has not moved yet.
 void keep_column_clear_of(Control& column, Control& row, Control& quit, Control& panel, eng::Node* owner) {
-    auto place = [&column, &row, &quit] {
-        float bottom = -GroupTitleScene::EDGE_MARGIN * 2;
+    auto place = [&column, &row, &quit, &panel] {
+        constexpr float MARGIN = GroupTitleScene::EDGE_MARGIN;
+        constexpr float GAP = GroupTitleScene::COLUMN_SEPARATION;
+        float bottom = -MARGIN * 2;
         if (quit.is_visible()) {
-            const eng::Rect2 q = quit.global_rect();
-            const eng::Rect2 r = row.global_rect();
-            const float gap = GroupTitleScene::COLUMN_SEPARATION;
-            if (r.position.x < q.end().x + gap && q.position.x < r.end().x + gap) {
-                bottom = std::min(bottom, -(GroupTitleScene::EDGE_MARGIN + q.size.y + gap));
-            }
+            const eng::Vec2 quit_size = quit.get_combined_minimum_size();
+            // The row stands in the middle, Quit in the left corner or, mirrored, the right.
+            const float beside_row = (panel.size().x - row.get_combined_minimum_size().x) * 0.5f;
+            if (beside_row < MARGIN + quit_size.x + GAP)
+                bottom = std::min(bottom, -(MARGIN + quit_size.y + GAP));
         }
         if (column.offset(eng::SIDE_BOTTOM) == bottom) return;
         column.set_offset(eng::SIDE_TOP, bottom);
         column.set_offset(eng::SIDE_BOTTOM, bottom);
     };
-    row.resized.connect(owner, place);
-    quit.resized.connect(owner, place);
+    row.minimum_size_changed.connect(owner, place);
+    quit.minimum_size_changed.connect(owner, place);
     quit.visibility_changed.connect(owner, place);
     panel.resized.connect(owner, place);
 }

@@ -21,6 +21,33 @@ std::string layout_name(const Layout& layout) {
     return std::to_string(layout.window.x) + "x" + std::to_string(layout.window.y) + "_" + layout.language;
 }
 
+// Every title button that shows lies inside the window and clear of every other.
+void expect_apart(const game::GroupTitleController& title, eng::Vec2 window) {
+    ASSERT_TRUE(title.button_quit->is_visible_in_tree() && title.button_options->is_visible_in_tree());
+    struct Shown {
+        const char* name;
+        eng::Rect2 rect;
+    };
+    std::vector<Shown> shown;
+    for (eng::Control* button :
+         {static_cast<eng::Control*>(title.button_play), static_cast<eng::Control*>(title.button_options),
+          static_cast<eng::Control*>(title.button_achievements),
+          static_cast<eng::Control*>(title.button_language),
+          static_cast<eng::Control*>(title.button_replay_puzzle),
+          static_cast<eng::Control*>(title.button_quit)}) {
+        if (button->is_visible_in_tree()) shown.push_back({button->name().c_str(), button->global_rect()});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const eng::Rect2& r = shown[i].rect;
+        EXPECT_TRUE(r.position.x >= 0.0f && r.position.y >= 0.0f && r.end().x <= window.x &&
+                    r.end().y <= window.y)
+            << shown[i].name << " leaves the window";
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(r.intersects(shown[j].rect)) << shown[i].name << " meets " << shown[j].name;
+        }
+    }
+}
+
 class TitleButtonsScreen : public test::RunningGameScreen, public testing::WithParamInterface<Layout> {
   protected:
     TitleButtonsScreen() : RunningGameScreen(GetParam().window) {}
@@ -33,34 +60,31 @@ TEST_P(TitleButtonsScreen, NoButtonCoversAnother) {
     title()->update_button_play_text();
     title()->button_replay_puzzle->show();
     run(0.5);
-    eng::Gui::global().flush_layout();
-
-    struct Shown {
-        const char* name;
-        eng::Rect2 rect;
-    };
-    std::vector<Shown> shown;
-    for (eng::Control* button : {static_cast<eng::Control*>(title()->button_play),
-                                 static_cast<eng::Control*>(title()->button_options),
-                                 static_cast<eng::Control*>(title()->button_achievements),
-                                 static_cast<eng::Control*>(title()->button_language),
-                                 static_cast<eng::Control*>(title()->button_replay_puzzle),
-                                 static_cast<eng::Control*>(title()->button_quit)}) {
-        ASSERT_TRUE(button->is_visible_in_tree()) << button->name();
-        shown.push_back({button->name().c_str(), button->global_rect()});
-    }
-    const eng::Rect2 window(eng::Vec2(0.0f), display_->visible_size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const eng::Rect2& r = shown[i].rect;
-        EXPECT_TRUE(r.position.x >= 0.0f && r.position.y >= 0.0f && r.end().x <= window.end().x &&
-                    r.end().y <= window.end().y)
-            << shown[i].name << " leaves the window";
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            EXPECT_FALSE(shown[i].rect.intersects(shown[j].rect))
-                << shown[i].name << " meets " << shown[j].name;
-        }
-    }
+    ASSERT_TRUE(title()->button_replay_puzzle->is_visible_in_tree());
+    expect_apart(*title(), display_->visible_size());
     frame("title_buttons_" + layout_name(GetParam()));
+}
+
+// A window made narrower while the title shows, with no window to draw: the row has not moved yet when the
+// window's new size is first known.
+class TitleButtonsResized : public test::GameRun {
+  protected:
+    TitleButtonsResized() : GameRun({1280, 720}) {}
+};
+
+TEST_F(TitleButtonsResized, ARowThatFitsBesideQuitRisesWhenTheWindowNarrows) {
+    eng::LogCapture log(false);
+    ASSERT_TRUE(run_until([&] { return title_ready(); }, 8.0));
+    game::LanguageSwitch::set_language("ru");
+    title()->update_button_play_text();
+    run(0.5);
+    const float standing = title()->button_options->global_rect().position.y;
+    expect_apart(*title(), display_->visible_size());
+    display_->set_window_size({900, 600});
+    run(0.5);
+    ASSERT_EQ(display_->window_size(), eng::Vec2i(900, 600));
+    expect_apart(*title(), display_->visible_size());
+    EXPECT_LT(title()->button_options->global_rect().position.y, standing) << "risen above Quit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TitleButtonsScreen,
