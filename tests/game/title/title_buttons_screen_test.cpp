@@ -15,10 +15,14 @@ namespace {
 struct Layout {
     eng::Vec2i window;
     const char* language;
+    bool large_text = false;
+    // A phone's edge of six inches: the interface is drawn twice as large as on a desktop.
+    bool phone = false;
 };
 
 std::string layout_name(const Layout& layout) {
-    return std::to_string(layout.window.x) + "x" + std::to_string(layout.window.y) + "_" + layout.language;
+    return std::to_string(layout.window.x) + "x" + std::to_string(layout.window.y) + "_" + layout.language +
+           (layout.large_text ? "_large_text" : "") + (layout.phone ? "_phone" : "");
 }
 
 // Every title button that shows lies inside the window and clear of every other.
@@ -51,6 +55,11 @@ void expect_apart(const game::GroupTitleController& title, eng::Vec2 window) {
 class TitleButtonsScreen : public test::RunningGameScreen, public testing::WithParamInterface<Layout> {
   protected:
     TitleButtonsScreen() : RunningGameScreen(GetParam().window) {}
+    void SetUp() override {
+        if (GetParam().phone) user_args = {"--lei", "6"};
+        RunningGameScreen::SetUp();
+        if (GetParam().large_text) record().set_large_text(true);
+    }
 };
 
 TEST_P(TitleButtonsScreen, NoButtonCoversAnother) {
@@ -90,7 +99,11 @@ TEST_F(TitleButtonsResized, ARowThatFitsBesideQuitRisesWhenTheWindowNarrows) {
 INSTANTIATE_TEST_SUITE_P(Windows, TitleButtonsScreen,
                          testing::Values(Layout{{1280, 720}, "en"}, Layout{{1280, 720}, "ru"},
                                          Layout{{1280, 720}, "ar"}, Layout{{960, 540}, "en"},
-                                         Layout{{960, 540}, "pt_BR"}, Layout{{1024, 768}, "tr"}),
+                                         Layout{{960, 540}, "pt_BR"}, Layout{{1024, 768}, "tr"},
+                                         Layout{{1280, 720}, "en", true}, Layout{{1280, 720}, "ru", true},
+                                         Layout{{960, 540}, "de", true},
+                                         Layout{{1280, 720}, "en", false, true},
+                                         Layout{{2400, 1080}, "ru", false, true}),
                          [](const testing::TestParamInfo<Layout>& info) { return layout_name(info.param); });
 
 }  // namespace
