@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
@@ -38,20 +39,23 @@ void on_press(eng::Button* button, GroupTitleController* group, Handler handler)
 // column stands on Quit instead of beside it. Worked out from the sizes the two ask for rather than where
 // the last layout put them, which a resize has not moved yet.
 void keep_column_clear_of(Control& column, Control& row, Control& quit, Control& panel, eng::Node* owner) {
-    auto place = [&column, &row, &quit, &panel] {
+    // The interface is torn down piece by piece: a piece may speak after another has gone.
+    auto place = [column = eng::Ref<Control>(&column), row = eng::Ref<Control>(&row),
+                  quit = eng::Ref<Control>(&quit), panel = eng::Ref<Control>(&panel)] {
+        if (!column || !row || !quit || !panel) return;
         constexpr float MARGIN = GroupTitleScene::EDGE_MARGIN;
         constexpr float GAP = GroupTitleScene::COLUMN_SEPARATION;
         float bottom = -MARGIN * 2;
-        if (quit.is_visible()) {
-            const eng::Vec2 quit_size = quit.get_combined_minimum_size();
+        if (quit->is_visible()) {
+            const eng::Vec2 quit_size = quit->get_combined_minimum_size();
             // The row stands in the middle, Quit in the left corner or, mirrored, the right.
-            const float beside_row = (panel.size().x - row.get_combined_minimum_size().x) * 0.5f;
+            const float beside_row = (panel->size().x - row->get_combined_minimum_size().x) * 0.5f;
             if (beside_row < MARGIN + quit_size.x + GAP)
                 bottom = std::min(bottom, -(MARGIN + quit_size.y + GAP));
         }
-        if (column.offset(eng::SIDE_BOTTOM) == bottom) return;
-        column.set_offset(eng::SIDE_TOP, bottom);
-        column.set_offset(eng::SIDE_BOTTOM, bottom);
+        if (column->offset(eng::SIDE_BOTTOM) == bottom) return;
+        column->set_offset(eng::SIDE_TOP, bottom);
+        column->set_offset(eng::SIDE_BOTTOM, bottom);
     };
     row.minimum_size_changed.connect(owner, place);
     quit.minimum_size_changed.connect(owner, place);
