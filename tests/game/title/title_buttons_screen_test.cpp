@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/ui/gui.h"
 #include "game/services/language_switch.h"
 #include "tests/game/flow/running_game_screen.h"
 
